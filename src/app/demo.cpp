@@ -1,0 +1,68 @@
+// A few spins of the game engine printed to the terminal: the 5 by 3 window, the
+// paying lines and the credit after each spin.
+#include "core/SeededRandom.h"
+#include "core/VirtualClock.h"
+#include "engine/Paylines.h"
+#include "engine/ReelStrips.h"
+#include "game/Zandor.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class NoDialogs : public zandor::Dialogs {
+public:
+    void message(const std::string&, const std::string&, zandor::MessageIcon) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+};
+
+const char* name(const zandor::StripCell& c)
+{
+    static const char* names[] = {"", "Sym1", "Sym2", "Sym3", "Sym4", "Sym5", "Sym6", "Sym7",
+                                  "Sym8", "Sym9", "Sym10", "WILD", "SCAT", "BELL"};
+    return names[c.symbol];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace zandor;
+    const int spins = argc > 1 ? std::atoi(argv[1]) : 5;
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    SeededRandom random;
+    SilentOutput sound;
+    NoDialogs dialogs;
+    Modzandor mod;
+    mod.machinepay = 5;
+    mod.reelspeed = 1;
+    mod.bank = 500;
+    Zandor game({scheduler, random, sound, dialogs}, mod);
+
+    std::printf("Credit %s (%s), 25 lines at 1 coin\n", std::to_string(mod.bank).c_str(), "coins");
+    for (int i = 1; i <= spins; ++i) {
+        game.c.pplay(1).mouseDown();
+        game.c.pplay(1).mouseUp();
+        scheduler.runFor(3000, [&](std::int64_t t) { clock.set(t); });
+        std::printf("\nSpin %d: stops", i);
+        for (int r = 1; r <= 5; ++r)
+            std::printf(" %d", game.st.StopNumber[r]);
+        std::printf("\n");
+        const bool free = game.st.FreeSpinsAwarded >= 1;
+        for (int row = 1; row <= 3; ++row) {
+            for (int r = 1; r <= 5; ++r)
+                std::printf(" %-6s", name(ReelStrips::atStop(r, game.st.StopNumber[r], row, free)));
+            std::printf("\n");
+        }
+        for (int l = 1; l <= game.st.LinesPlayed; ++l)
+            if (game.st.LineWin[l])
+                std::printf("  line %d: %d in a row\n", l, game.st.LineWinLength[l]);
+        if (game.st.ScatterCount >= 2)
+            std::printf("  %d scatters and wilds\n", game.st.ScatterCount);
+        std::printf("  win %d  credit %s %s  [%s]\n", game.st.SpinWin, game.c.PANELBANK.text().c_str(),
+                    game.c.Lblcredit.text().c_str(), game.c.LABWIN.text().c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,109 @@
+#include "Control.h"
+#include "ControlTree.h"
+
+namespace zandor {
+
+Control::Control(ControlTree& tree, std::string name, int index, ControlKind kind, Control* parent, int order)
+    : tree_(tree), name_(std::move(name)), index_(index), kind_(kind), parent_(parent), order_(order)
+{
+}
+
+bool Control::shown() const
+{
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_)
+            return false;
+    return true;
+}
+
+void Control::changed() { tree_.touch(); }
+
+void Control::setVisible(bool on)
+{
+    if (visible_ != on) {
+        visible_ = on;
+        changed();
+    }
+}
+
+void Control::setEnabled(bool on)
+{
+    if (enabled_ != on) {
+        enabled_ = on;
+        changed();
+    }
+}
+
+void Control::setText(std::string text)
+{
+    if (text_ != text) {
+        text_ = std::move(text);
+        changed();
+    }
+}
+
+void Control::setPicture(PictureRef picture)
+{
+    if (!(picture_ == picture)) {
+        picture_ = std::move(picture);
+        changed();
+    }
+}
+
+void Control::setPlace(Place place)
+{
+    if (!(place_ == place)) {
+        place_ = place;
+        changed();
+    }
+}
+
+void Control::move(int left, int top) { setPlace({left, top, place_.width, place_.height}); }
+
+void Control::setEnds(LineEnds ends)
+{
+    if (!(ends_ == ends)) {
+        ends_ = ends;
+        changed();
+    }
+}
+
+void Control::setColour(std::uint32_t rgb)
+{
+    if (colour_ != rgb) {
+        colour_ = rgb;
+        changed();
+    }
+}
+
+void Control::mouseDown(int button)
+{
+    if (reachable() && onMouseDown)
+        onMouseDown(button);
+}
+
+void Control::mouseUp(int button)
+{
+    if (reachable() && onMouseUp)
+        onMouseUp(button);
+}
+
+void Control::mouseMove()
+{
+    if (reachable() && onMouseMove)
+        onMouseMove();
+}
+
+void Control::click()
+{
+    if (reachable() && onClick)
+        onClick();
+}
+
+void Control::press()
+{
+    if (onClick)
+        onClick();
+}
+
+} // namespace zandor

@@ -1,0 +1,44 @@
+#pragma once
+// A control array addressed from 1, as the game's windows number their controls.
+#include "ControlTree.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zandor {
+
+class ControlArray {
+public:
+    ControlArray() = default;
+    ControlArray(ControlTree& tree, const std::string& name, int count, ControlKind kind, Control* parent = nullptr)
+    {
+        for (int i = 1; i <= count; ++i)
+            items_.push_back(&tree.add(name, i, kind, parent));
+    }
+
+    // Adds an existing control as the next element.
+    void append(Control& control) { items_.push_back(&control); }
+
+    int size() const { return static_cast<int>(items_.size()); }
+    bool has(int index) const { return index >= 1 && index <= size(); }
+    // An index outside the array is a failing statement; callers that may pass
+    // one check has() first (the game skips such statements).
+    Control& operator()(int index) const
+    {
+        if (!has(index))
+            throw std::out_of_range("control index");
+        return *items_[index - 1];
+    }
+    template <class F>
+    void each(F f) const
+    {
+        for (Control* c : items_)
+            f(*c);
+    }
+
+private:
+    std::vector<Control*> items_;
+};
+
+} // namespace zandor

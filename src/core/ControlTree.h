@@ -1,0 +1,35 @@
+#pragma once
+// All controls of one window, in creation order, with a revision number that
+// changes whenever something a player could see changes. The front end repaints
+// only when the revision moves.
+#include "Control.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zandor {
+
+class ControlTree {
+public:
+    Control& add(std::string name, int index, ControlKind kind, Control* parent = nullptr);
+
+    const std::deque<Control>& controls() const { return controls_; }
+    std::deque<Control>& controls() { return controls_; }
+    // Finds a control by name and index (0 for a control that is not in an array).
+    Control* find(const std::string& name, int index = 0);
+
+    std::uint64_t revision() const { return revision_; }
+    // Called after every visible change (the app asks for a repaint there).
+    std::function<void()> onChange;
+
+private:
+    friend class Control;
+    void touch();
+
+    std::deque<Control> controls_;
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace zandor

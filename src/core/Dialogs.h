@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace zandor {
+
+enum class MessageIcon { Information, Question, Warning };
+
+// Message boxes. Both calls wait until the player closes the box.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual void message(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // Yes and No buttons, No the default; true for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+};
+
+} // namespace zandor

@@ -1,0 +1,25 @@
+#pragma once
+// Reads the wins of one outcome from its records: the scatter pay and the pay of
+// every played line. Pure, shared by the game and the pay-sheet tools.
+#include "WindowState.h"
+
+#include <cstdint>
+
+namespace zandor {
+
+struct LineEvaluation {
+    // Scatter pay for the outcome's ScatterCount at the current bet.
+    static std::int32_t scatterPay(const WindowState& st);
+    // Pays lines 1..LinesPlayed: sets LineWin and LineWinLength of each winning
+    // line and returns the coins won (leaves LineIndex at LinesPlayed + 1).
+    static std::int32_t linePays(WindowState& st);
+    // The paying count (2..5) and symbol of one line, from its line codes; count 0
+    // when the line pays nothing.
+    struct LineWin {
+        int symbol = 0;
+        int count = 0;
+    };
+    static LineWin lineWin(const WindowState& st, int line);
+};
+
+} // namespace zandor

@@ -1,0 +1,113 @@
+#include "ReelAnimation.h"
+
+#include "game/Zandor.h"
+
+namespace zandor {
+
+namespace {
+constexpr int kWindow = 4050; // a pass starts this far above the stop
+constexpr int kSettle = 600;  // a stopped reel settles over this many twips
+constexpr int kSettleStep = 20;
+} // namespace
+
+ReelAnimation::Speed ReelAnimation::speedFor(int reelspeed)
+{
+    if (reelspeed >= 10) return {400, 3, 15};
+    if (reelspeed >= 8) return {600, 7, 12};
+    if (reelspeed >= 4) return {800, 6, 7};
+    if (reelspeed >= 2) return {1000, 6, 4};
+    return {1875, 10, 2};
+}
+
+void ReelAnimation::move(int reel, int top) { z.c.strip(reel, free_).move(0, top); }
+
+void ReelAnimation::step(bool paced)
+{
+    if (paced)
+        z.svc.scheduler.pause(speed_.pause);
+    else
+        z.svc.scheduler.frame();
+}
+
+void ReelAnimation::stopSounds(int r)
+{
+    const auto& st = z.st;
+    if (st.FreeSpinMode != 0)
+        return;
+    const bool scatter = st.ScatterCell[r] != 0;
+    const bool special = scatter || st.WildCell[r] != 0;
+    switch (r) {
+    case 1:
+        z.sound(scatter ? 107 : 104);
+        break;
+    case 2:
+    case 3:
+        z.sound(104);
+        if (special)
+            z.sound(r == 2 ? 108 : 109);
+        break;
+    case 4:
+        z.sound(104);
+        if (special && st.ScatterCount >= 2)
+            z.sound(110);
+        break;
+    default:
+        z.sound(104);
+        if (scatter && st.ScatterCount >= 2)
+            z.sound(111);
+        break;
+    }
+}
+
+void ReelAnimation::spin(bool free)
+{
+    auto& c = z.c;
+    const auto& S = z.st.ReelStop;
+    free_ = free;
+    speed_ = speedFor(z.mod.reelspeed);
+    const int t = speed_.step;
+
+    for (int r = 1; r <= 3; ++r) {
+        c.strip(r, free).show();
+        c.strip(r, !free).hide();
+    }
+    if (!free && z.st.FreeSpinMode == 0)
+        z.credits.refreshCredit();
+    z.doEvents();
+
+    // All reels spin together.
+    for (int pass = 0; pass < 6; ++pass)
+        for (int g = S[1] - kWindow; g <= S[1]; g += t) {
+            for (int r = 1; r <= 5; ++r)
+                move(r, g);
+            step(false);
+        }
+
+    // Then each reel in turn spins on while the one before it settles.
+    int base = S[1] + kSettle;
+    stopSounds(1);
+    for (int r = 2; r <= 5; ++r) {
+        const bool paced = r >= 3;
+        int settled = 0;
+        for (int pass = 0; pass < speed_.passes; ++pass)
+            for (int g = S[r] - kWindow; g <= S[r]; g += t) {
+                if (settled < kSettle) {
+                    settled += kSettleStep;
+                    move(r - 1, base - settled);
+                }
+                move(r, g + (r == 5 ? 2980 : (r <= 3 ? 600 : 0)));
+                for (int later = r + 1; later <= 5; ++later)
+                    move(later, g);
+                step(paced);
+            }
+        base = S[r] + kSettle;
+        stopSounds(r);
+    }
+
+    for (int settled = 0; settled <= kSettle; settled += kSettleStep) {
+        move(5, base - settled);
+        step(true);
+    }
+}
+
+} // namespace zandor

@@ -1,0 +1,34 @@
+#pragma once
+// A spin is always the click of one of six program-only buttons play(1..6), one
+// per bet size; bet pictures, the space bar, autoplay and the free-spin timer
+// press them. The click runs the whole spin before it returns.
+
+namespace zandor {
+
+class Zandor;
+
+class SpinRequest {
+public:
+    explicit SpinRequest(Zandor& game) : z(game) {}
+
+    // Bet per line of button k (1..6): 1, 2, 3, 5, 10, 20; 0 for another k.
+    static int coinsForButton(int k);
+    // The button for a bet per line, 0 when there is none.
+    static int buttonForCoins(int coins);
+
+    // Click of play(k).
+    void click(int k);
+    // Key press seen by the window; may turn the key into a space.
+    void keyPress(int& keyCode);
+    // Presses the spin button of the current bet per line (nothing for another bet).
+    void pressCurrentBet();
+
+private:
+    void refuse();
+    void disableForSpin();
+    void enableAfterSpin();
+
+    Zandor& z;
+};
+
+} // namespace zandor

@@ -1,0 +1,17 @@
+#pragma once
+// The outside world as the game reaches it.
+#include "core/Dialogs.h"
+#include "core/RandomSource.h"
+#include "core/Scheduler.h"
+#include "core/SoundOutput.h"
+
+namespace zandor {
+
+struct Services {
+    Scheduler& scheduler;
+    RandomSource& random;
+    SoundOutput& sound;
+    Dialogs& dialogs;
+};
+
+} // namespace zandor

@@ -1,0 +1,99 @@
+#include "core/Scheduler.h"
+#include "core/VirtualClock.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace zandor;
+
+namespace {
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    void run(std::int64_t ms) { scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); }); }
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    std::vector<std::string> log;
+};
+
+TEST_F(SchedulerTest, TimersTickAtTheirIntervalsInTimeOrder)
+{
+    Timer& fast = scheduler.addTimer("fast", 50);
+    Timer& slow = scheduler.addTimer("slow", 200);
+    fast.onTick = [&] { log.push_back("f" + std::to_string(clock.now())); };
+    slow.onTick = [&] { log.push_back("s" + std::to_string(clock.now())); };
+    fast.start();
+    slow.start();
+    run(200);
+    EXPECT_EQ(log, (std::vector<std::string>{"f50", "f100", "f150", "f200", "s200"}));
+}
+
+TEST_F(SchedulerTest, SwitchingOnAgainDoesNotRestartButNewIntervalDoes)
+{
+    Timer& t = scheduler.addTimer("t", 100);
+    t.onTick = [&] { log.push_back(std::to_string(clock.now())); };
+    t.start();
+    run(60);
+    t.start(); // already on: still due at 100
+    run(60);
+    t.setInterval(100); // at 120: next tick at 220
+    run(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"100", "220"}));
+}
+
+TEST_F(SchedulerTest, PauseHoldsTimersAndOverdueTicksAreNotMadeUp)
+{
+    Timer& tick = scheduler.addTimer("tick", 100);
+    Timer& sleeper = scheduler.addTimer("sleeper", 1000);
+    int ticks = 0;
+    tick.onTick = [&] { ++ticks; };
+    sleeper.onTick = [&] {
+        scheduler.pause(500); // nothing ticks inside the pause
+        EXPECT_EQ(ticks, 10);
+        EXPECT_TRUE(scheduler.holding() == false);
+    };
+    tick.start();
+    sleeper.start();
+    run(1000);
+    EXPECT_EQ(ticks, 10);
+    run(1); // the tick overdue since 1100 fires once, not five times
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(clock.now(), 1501);
+}
+
+TEST_F(SchedulerTest, DoEventsRunsQueuedInputAndDueTimersInsideAHandler)
+{
+    Timer& outer = scheduler.addTimer("outer", 100);
+    Timer& inner = scheduler.addTimer("inner", 50);
+    inner.onTick = [&] { log.push_back("inner"); };
+    outer.onTick = [&] {
+        log.push_back("outer start");
+        scheduler.post([&] { log.push_back("click"); });
+        clock.set(clock.now() + 60); // the handler ran long
+        scheduler.doEvents();
+        log.push_back("outer end");
+    };
+    outer.start();
+    inner.start();
+    run(100);
+    // inner ticked at 50; during outer (100..160) it is due at 100 and runs nested.
+    EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer start", "click", "inner", "outer end"}));
+}
+
+TEST_F(SchedulerTest, AppLoopRunsNothingWhileHeld)
+{
+    Timer& t = scheduler.addTimer("t", 10);
+    int ticks = 0;
+    t.onTick = [&] { ++ticks; };
+    t.start();
+    clock.set(20);
+    EXPECT_EQ(scheduler.nextDue(), 10);
+    scheduler.runDue();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(scheduler.nextDue(), 30);
+    t.stop();
+    EXPECT_EQ(scheduler.nextDue(), -1);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// A whole game window on a virtual clock with scripted draws, recorded sounds
+// and scripted message boxes.
+#include "RecordingSound.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+#include "core/VirtualClock.h"
+#include "game/Zandor.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zandor::test {
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture()
+    {
+        mod.machinepay = 5;
+        mod.reelspeed = 1;
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs}, mod);
+    }
+
+    // Lets ms of game time pass at the top level.
+    void run(std::int64_t ms)
+    {
+        scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
+    }
+    // The player presses and releases bet picture k.
+    void bet(int k)
+    {
+        game->c.pplay(k).mouseDown();
+        game->c.pplay(k).mouseUp();
+    }
+    // Plays one spin at bet picture k on the given stops (paid outcome kept).
+    void spin(std::initializer_list<int> stops, int k = 1, int bellCoin = 2)
+    {
+        random.outcome(stops, bellCoin, 1);
+        bet(k);
+    }
+    Zandor& g() { return *game; }
+    WindowState& st() { return game->st; }
+
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedRandom random;
+    RecordingSound sound;
+    ScriptedDialogs dialogs;
+    Modzandor mod;
+    std::unique_ptr<Zandor> game;
+};
+
+} // namespace zandor::test
