@@ -1,5 +1,6 @@
 // A few spins of the game engine printed to the terminal: the 5 by 3 window, the
 // paying lines and the credit after each spin.
+#include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
 #include "engine/Paylines.h"
@@ -35,11 +36,12 @@ int main(int argc, char** argv)
     SeededRandom random;
     SilentOutput sound;
     NoDialogs dialogs;
+    MemorySettingsStore store;
     Modzandor mod;
     mod.machinepay = 5;
     mod.reelspeed = 1;
     mod.bank = 500;
-    Zandor game({scheduler, random, sound, dialogs}, mod);
+    Zandor game({scheduler, random, sound, dialogs, store}, mod);
 
     std::printf("Credit %s (%s), 25 lines at 1 coin\n", std::to_string(mod.bank).c_str(), "coins");
     for (int i = 1; i <= spins; ++i) {

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/RandomSource.h"
 #include "core/Scheduler.h"
+#include "core/SettingsStore.h"
 #include "core/SoundOutput.h"
 
 namespace zandor {
@@ -12,6 +13,7 @@ struct Services {
     RandomSource& random;
     SoundOutput& sound;
     Dialogs& dialogs;
+    SettingsStore& store;
 };
 
 } // namespace zandor

@@ -4,6 +4,7 @@
 #include "RecordingSound.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
+#include "core/MemorySettingsStore.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
 
@@ -18,7 +19,7 @@ protected:
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
     }
 
     // Lets ms of game time pass at the top level.
@@ -46,6 +47,7 @@ protected:
     ScriptedRandom random;
     RecordingSound sound;
     ScriptedDialogs dialogs;
+    MemorySettingsStore store;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 };
