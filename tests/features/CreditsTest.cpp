@@ -1,0 +1,153 @@
+#include "GameFixture.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace zandor;
+using namespace zandor::test;
+
+namespace {
+
+class CreditsTest : public GameFixture {
+protected:
+    // Settles a paid spin of the given win without drawing: what the settlement
+    // leaves for the win meter.
+    void settleWin(std::int32_t win)
+    {
+        st().SpinWin = win;
+        st().WinRollStep = 1;
+        g().t.Timerwincounter.start();
+    }
+    std::vector<std::string> rollShown(std::int32_t win)
+    {
+        std::vector<std::string> shown;
+        settleWin(win);
+        while (g().t.Timerwincounter.enabled()) {
+            run(50);
+            shown.push_back(g().c.LABWIN.text());
+        }
+        return shown;
+    }
+};
+
+TEST_F(CreditsTest, CoinsAdd350InFourteenStepsWithTheSpinningCoin)
+{
+    mod.soundonoff = -1;
+    g().c.pannomoney.show();
+    g().c.coinsin.mouseDown();
+    EXPECT_FALSE(g().c.coinsin.visible()); // the pressed look
+    g().c.coinsin.mouseUp();
+    std::vector<int> credits;
+    int coinFrames = 0, halfFrames = 0;
+    for (int tick = 1; tick <= 30; ++tick) {
+        run(100);
+        credits.push_back(mod.bank);
+        coinFrames += g().c.dollar1.visible();
+        halfFrames += g().c.halfcoin1.visible();
+    }
+    EXPECT_EQ(mod.bank, 350);
+    EXPECT_EQ(mod.amountinvested, 350);
+    EXPECT_EQ(credits[1], 25);
+    EXPECT_EQ(credits[28], 350);
+    EXPECT_EQ(coinFrames, 15);
+    EXPECT_EQ(halfFrames, 14);
+    EXPECT_FALSE(g().t.tmrcoins.enabled());
+    EXPECT_FALSE(g().c.dollar1.visible());
+    EXPECT_FALSE(g().c.halfcoin1.visible());
+    EXPECT_FALSE(g().c.pannomoney.visible());
+    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "102"), 14);
+    EXPECT_EQ(g().c.PANELBANK.text(), "350");
+    EXPECT_EQ(g().c.Lblcredit.text(), "$ 3.5");
+}
+
+TEST_F(CreditsTest, SecondPressDuringTheAnimationAddsNothingMore)
+{
+    g().c.coinsin.mouseDown();
+    run(1000);
+    g().c.coinsin.mouseDown();
+    run(5000);
+    EXPECT_EQ(mod.bank, 350);
+}
+
+TEST_F(CreditsTest, NotesAdd5000WithACutOffClick)
+{
+    mod.soundonoff = -1;
+    g().c.notes.mouseDown();
+    EXPECT_EQ(mod.bank, 5000);
+    EXPECT_EQ(mod.amountinvested, 5000);
+    EXPECT_EQ(g().c.Lblcredit.text(), "$ 50");
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"130", "stop"}));
+    st().FreeSpinMode = -1;
+    g().c.notes.mouseDown();
+    EXPECT_EQ(mod.bank, 5000);
+}
+
+TEST_F(CreditsTest, WinMeterRollsUpInItsSteps)
+{
+    mod.winroll = 1;
+    EXPECT_EQ(rollShown(5), (std::vector<std::string>{"1", "5"}));
+    EXPECT_EQ(rollShown(100), (std::vector<std::string>{"1", "11", "21", "31", "41", "51", "61", "71", "81", "91",
+                                                        "100"}));
+    const auto big = rollShown(300);
+    EXPECT_EQ(std::vector<std::string>(big.begin() + 10, big.end()),
+              (std::vector<std::string>{"101", "121", "151", "191", "231", "281", "300"}));
+    EXPECT_EQ(st().WinRollValue, 0);
+}
+
+TEST_F(CreditsTest, WinMeterShowsTheWinAtOnceWhenRollingIsOff)
+{
+    mod.winroll = 0;
+    mod.bank = 1234;
+    EXPECT_EQ(rollShown(750), (std::vector<std::string>{"750"}));
+    EXPECT_EQ(g().c.lblwin.text(), "$ 7.5");
+    EXPECT_EQ(g().c.PANELBANK.text(), "1234");
+}
+
+TEST_F(CreditsTest, RollStepTableEdges)
+{
+    const std::pair<int, int> cases[] = {{0, 0},     {1, 10},    {100, 10},  {101, 20},  {120, 20},
+                                         {121, 30},  {150, 30},  {151, 40},  {200, 40},  {201, 50},
+                                         {300, 50},  {301, 80},  {450, 80},  {451, 60},  {600, 60},
+                                         {601, 100}, {700, 100}, {701, 150}, {1000, 150}, {1001, 200},
+                                         {1500, 200}, {1501, 500}, {-3, 0}};
+    for (auto [value, step] : cases)
+        EXPECT_EQ(Credits::rollStep(value), step) << value;
+}
+
+TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
+{
+    mod.soundonoff = -1;
+    mod.bank = 100;
+    st().FeatureWin = 500;
+    st().FreeSpinsAwarded = 11;
+    st().FreeSpinsPlayed = 11;
+    g().c.panfreespin.hide();
+    g().c.takewin.show();
+    g().c.takewin.setEnabled(true);
+    g().c.takewin.click();
+    EXPECT_EQ(mod.bank, 600);
+    EXPECT_EQ(st().CollectedWin, 500);
+    EXPECT_EQ(st().FeatureWin, 0);
+    EXPECT_EQ(st().FreeSpinsAwarded, 0);
+    EXPECT_EQ(g().c.LABWIN.text(), "500");
+    EXPECT_EQ(g().c.lblwin.text(), "$ 5");
+    EXPECT_TRUE(g().c.panfreespin.visible());
+    EXPECT_FALSE(g().c.takewin.visible());
+    EXPECT_TRUE(g().c.doublebutton.enabled());
+    EXPECT_EQ(sound.log, std::vector<std::string>{"119"});
+}
+
+TEST_F(CreditsTest, PressedPicturesComeBackWithinTheButtonTimer)
+{
+    g().c.pplay(3).hide();
+    g().c.autoplayon.hide();
+    g().c.doublebutton.hide();
+    g().c.coinsin.hide(); // not one of the four kinds restored
+    run(200);
+    EXPECT_TRUE(g().c.pplay(3).visible());
+    EXPECT_TRUE(g().c.autoplayon.visible());
+    EXPECT_TRUE(g().c.doublebutton.visible());
+    EXPECT_FALSE(g().c.coinsin.visible());
+}
+
+} // namespace
