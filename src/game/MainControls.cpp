@@ -148,7 +148,7 @@ MainControls::MainControls(ControlTree& t)
       autoplayon(image(t, "autoplayon", {5380, 180, 840, 630}, &panfreespin)),
       autoplayoff(image(t, "autoplayoff", {6345, 180, 855, 615}, &panfreespin)),
       doublebutton(image(t, "doublebutton", {8640, 180, 1260, 630}, &panfreespin)),
-      btnoptions(image(t, "btnoptions", {10080, 180, 900, 630}, &panfreespin)),
+      btnoptions(image(t, "btnoptions", {7380, 180, 900, 630}, &panfreespin)),
       pplay(makePictures(t, "pplay", panfreespin,
                          {{465, 810, 900, 660}, {1460, 810, 900, 660}, {2440, 810, 900, 660},
                           {3430, 810, 900, 660}, {4440, 810, 900, 660}, {5400, 810, 900, 660}},

@@ -17,6 +17,12 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 FONT_DIR = os.path.join(ROOT, "assets", "fonts")
 
 
+def n1(v):
+    """One decimal: plenty for glyph outlines, and it keeps the sheets small."""
+    s = f"{v:.1f}".rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
 def n(v):
     """Compact number formatting."""
     s = f"{v:.2f}".rstrip("0").rstrip(".")
@@ -262,7 +268,7 @@ class Font:
             x -= w / 2
         elif anchor == "end":
             x -= w
-        pen = SVGPathPen(self.glyphs, ntos=n)
+        pen = SVGPathPen(self.glyphs, ntos=n1)
         names = [self._gname(c) for c in text]
         cx = x
         for i, gn in enumerate(names):
