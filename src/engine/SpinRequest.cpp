@@ -29,7 +29,7 @@ void SpinRequest::click(int k)
 {
     auto& st = z.st;
     auto& c = z.c;
-    if (!c.play.has(k))
+    if (!c.play.has(k) || collectPending())
         return;
     c.pplay(k).hide();
     z.doEvents();
@@ -86,6 +86,8 @@ void SpinRequest::click(int k)
     enableAfterSpin();
 }
 
+bool SpinRequest::collectPending() const { return z.c.takewin.visible(); }
+
 void SpinRequest::disableForSpin()
 {
     auto& c = z.c;
@@ -130,7 +132,7 @@ void SpinRequest::refuse()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = z.st;
-    if (st.FreeSpinMode == -1)
+    if (st.FreeSpinMode == -1 || collectPending())
         return;
     if (st.totalBet() > z.mod.bank) {
         z.sound(103);

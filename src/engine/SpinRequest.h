@@ -24,6 +24,10 @@ public:
     void pressCurrentBet();
 
 private:
+    // True while the take-win button waits for the player to collect a finished
+    // feature. A spin would clear the uncollected feature total, so no spin is
+    // requested then: neither by a spin button nor by a key.
+    bool collectPending() const;
     void refuse();
     void disableForSpin();
     void enableAfterSpin();

@@ -1,0 +1,226 @@
+// The spin request: bet per line from the pressed button, the credit check and
+// its refusal, the keyboard request, and the controls around a spin.
+#include "SpinFixture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace zandor;
+using namespace zandor::test;
+
+namespace {
+
+constexpr Stops kNoWin{14, 21, 13, 17, 12};
+
+class SpinRequestTest : public SpinFixture {
+protected:
+    SpinRequestTest() { mod.soundonoff = -1; }
+
+    // Which of the controls a spin takes out of the player's reach are enabled
+    // (wanted true) or disabled (wanted false), by name and index.
+    std::vector<std::string> enabledOf(bool wanted)
+    {
+        auto& c = g().c;
+        std::vector<std::string> found;
+        auto check = [&](Control& x) {
+            if (x.enabled() == wanted)
+                found.push_back(x.name() + (x.index() ? std::to_string(x.index()) : ""));
+        };
+        c.play.each(check);
+        c.pplay.each(check);
+        c.payline.each(check);
+        check(c.coinsin);
+        check(c.notes);
+        return found;
+    }
+};
+
+TEST_F(SpinRequestTest, EachBetPictureSetsItsBetPerLine)
+{
+    mod.bank = 100000;
+    const int coins[7] = {0, 1, 2, 3, 5, 10, 20};
+    for (int k = 1; k <= 6; ++k) {
+        queue(kNoWin);
+        bet(k);
+        EXPECT_EQ(st().CoinsPerLine, coins[k]);
+        EXPECT_EQ(g().c.lbllast.text(), std::to_string(25 * coins[k]));
+        run(400); // the bet pictures show again
+    }
+    EXPECT_EQ(mod.wager, 25 * (1 + 2 + 3 + 5 + 10 + 20));
+}
+
+TEST_F(SpinRequestTest, CreditEqualToTheTotalBetSpins)
+{
+    mod.bank = 50;
+    spinAt(kNoWin, 25, 2);
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.bank, 0);
+}
+
+TEST_F(SpinRequestTest, OneCoinShortIsRefusedAndAPressByProgramStillSpinsAfterwards)
+{
+    mod.bank = 49;
+    st().AutoplayState = 10;
+    bet(2); // 2 coins on 25 lines
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"113", "103"}));
+    EXPECT_TRUE(g().c.pannomoney.visible());
+    EXPECT_EQ(st().AutoplayState, 0);
+    EXPECT_EQ(st().CoinsPerLine, 2);
+    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(mod.bank, 49);
+    EXPECT_EQ(mod.games, 0);
+    EXPECT_EQ(enabledOf(false), (std::vector<std::string>{"play1", "play2", "play3", "play4", "play5", "play6"}));
+
+    mod.bank = 50;
+    queue(kNoWin);
+    EXPECT_EQ(type(32), 32); // the space bar presses play(2), which is disabled
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.bank, 0);
+    EXPECT_FALSE(g().c.pannomoney.visible());
+}
+
+TEST_F(SpinRequestTest, SpaceBarWithTooLittleCreditOnlyShowsTheMessage)
+{
+    mod.bank = 24;
+    EXPECT_EQ(type(32), 32);
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"103"}));
+    EXPECT_TRUE(g().c.pannomoney.visible());
+    EXPECT_EQ(g().focusRequests, 1);
+    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(st().KeyPressCount, 0);
+}
+
+TEST_F(SpinRequestTest, AnotherKeyReachesTheFocusedControlAsASpace)
+{
+    mod.bank = 1000;
+    EXPECT_EQ(type('a'), 32);
+    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(st().KeyPressCount, 0);
+    EXPECT_TRUE(g().c.autoplayon.enabled());
+    EXPECT_FALSE(g().keyPreview);
+}
+
+TEST_F(SpinRequestTest, SecondKeyDuringAKeyboardSpinIsIgnored)
+{
+    mod.bank = 1000;
+    queue(kNoWin);
+    queue(kNoWin);
+    int countSeenBySecondKey = 0;
+    scheduler.post([&] {
+        type(32);
+        countSeenBySecondKey = st().KeyPressCount;
+    });
+    type(32);
+    EXPECT_EQ(countSeenBySecondKey, 2);
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(random.left(), 7u);
+    EXPECT_EQ(st().KeyPressCount, 0);
+    EXPECT_FALSE(g().keyPreview);
+}
+
+TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBet)
+{
+    mod.bank = 1000;
+    st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
+    st().CoinsPerLine = 5;
+    EXPECT_EQ(type('x'), 'x');
+    EXPECT_EQ(random.draws(), 0);
+
+    g().c.LABWIN.setText("150");
+    queue(kNoWin);
+    bet(1);
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(st().CoinsPerLine, 5);
+    EXPECT_EQ(g().c.LABWIN.text(), "150"); // no "Good Luck" for a free spin
+    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "113"), 0);
+}
+
+TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesLuck)
+{
+    mod.bank = 1000;
+    auto& t = g().t;
+    for (Timer* timer : {&t.tmrlineflash, &t.Timerscatters, &t.Timer4, &t.tmrtick})
+        timer->start();
+    std::vector<std::string> enabledDuring;
+    std::string labwin, lblwin, lbllast, panelbank, lblcredit;
+    bool others = true;
+    lookOnceDrawn([&] {
+        auto& c = g().c;
+        enabledDuring = enabledOf(true);
+        others = c.btnoptions.enabled() || c.autoplayon.enabled() || c.doublebutton.enabled() ||
+                 t.tmrlineflash.enabled() || t.Timerscatters.enabled() || t.Timer4.enabled() || t.tmrtick.enabled();
+        labwin = c.LABWIN.text(), lblwin = c.lblwin.text(), lbllast = c.lbllast.text();
+        panelbank = c.PANELBANK.text(), lblcredit = c.Lblcredit.text();
+    });
+    spinAt(kNoWin, 25, 4); // 5 coins per line
+    EXPECT_EQ(enabledDuring, std::vector<std::string>{});
+    EXPECT_FALSE(others);
+    EXPECT_EQ(labwin, "          Good Luck");
+    EXPECT_EQ(lblwin, " ");
+    EXPECT_EQ(lbllast, "125");
+    EXPECT_EQ(panelbank, "1000"); // the credit before this bet
+    EXPECT_EQ(lblcredit, "$ 10");
+
+    EXPECT_EQ(enabledOf(false), std::vector<std::string>{});
+    EXPECT_TRUE(g().c.btnoptions.enabled());
+    EXPECT_TRUE(g().c.autoplayon.enabled());
+    for (int l = 1; l <= 25; ++l)
+        EXPECT_FALSE(g().c.lin(l).enabled()) << "marker " << l;
+    EXPECT_EQ(mod.FlashPhase, 26);
+    EXPECT_EQ(st().KeyPressCount, 0);
+    EXPECT_TRUE(t.tmrtick.enabled());
+}
+
+TEST_F(SpinRequestTest, PaidRequestClearsTheLastSpinsStateAndAFreeSpinKeepsIt)
+{
+    mod.bank = 1000;
+    for (const bool freeSpin : {false, true}) {
+        SCOPED_TRACE(freeSpin ? "free spin" : "paid spin");
+        auto& s = st();
+        s.FreeSpinMode = freeSpin ? -1 : 0, s.FreeSpinsAwarded = freeSpin ? 11 : 0, s.FreeSpinsPlayed = 2;
+        s.MultiplierLastFrame = 18, s.WildFrame = 4, s.WildBlinkFrame = 3, s.MultiplierFrame = 14;
+        s.TickCycle = 33, s.CollectedWin = 400, s.FeatureWin = 900, s.WinRollValue = 41;
+        spinAt(kNoWin, 25);
+        const int kept = freeSpin ? 1 : 0;
+        EXPECT_EQ(s.MultiplierLastFrame, 18 * kept);
+        EXPECT_EQ(s.WildFrame, 4 * kept);
+        EXPECT_EQ(s.WildBlinkFrame, 3 * kept);
+        EXPECT_EQ(s.MultiplierFrame, 14 * kept);
+        EXPECT_EQ(s.TickCycle, 33 * kept);
+        EXPECT_EQ(s.CollectedWin, 400 * kept);
+        EXPECT_EQ(s.FeatureWin, 900 * kept);
+        EXPECT_EQ(s.WinRollValue, 41 * kept);
+        run(400);
+    }
+}
+
+// A spin would clear the feature total that waits to be collected.
+TEST_F(SpinRequestTest, NoSpinWhileAFinishedFeatureWaitsToBeCollected)
+{
+    mod.bank = 1000;
+    st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 11, st().FeatureWin = 800;
+    g().c.takewin.show();
+    g().c.takewin.setEnabled(true);
+    queue(kNoWin);
+    EXPECT_EQ(type(32), 32);
+    g().c.play(1).press();
+    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(st().FeatureWin, 800);
+
+    g().c.takewin.click();
+    EXPECT_EQ(mod.bank, 1800);
+    type(32);
+    EXPECT_EQ(mod.games, 1);
+}
+
+TEST_F(SpinRequestTest, DuringAutoplayTheControlsStayDisabledBetweenSpins)
+{
+    mod.bank = 1000;
+    st().AutoplayState = 10;
+    spinAt(kNoWin, 25);
+    EXPECT_EQ(enabledOf(true), std::vector<std::string>{});
+    EXPECT_EQ(mod.FlashPhase, 26);
+}
+
+} // namespace
