@@ -1,57 +1,6 @@
 #include "PayTable.h"
 
-#include <array>
-
 namespace zandor {
-
-namespace {
-// Rows Symbol1..Symbol10, columns count 2..5.
-constexpr std::array<std::array<int, 4>, 10> kPays{{
-    {0, 5, 20, 100},
-    {0, 15, 50, 175},
-    {2, 10, 20, 100},
-    {0, 100, 250, 800},
-    {0, 20, 40, 125},
-    {0, 10, 20, 100},
-    {0, 50, 75, 150},
-    {0, 300, 600, 1500},
-    {0, 20, 50, 150},
-    {0, 100, 250, 800},
-}};
-} // namespace
-
-int PayTable::linePay(int symbol, int count)
-{
-    if (symbol < 1 || symbol > 10 || count < 2 || count > 5)
-        return 0;
-    return kPays[symbol - 1][count - 2];
-}
-
-int PayTable::countForCode(int symbol, int code)
-{
-    switch (code) {
-    case 51: return 5;
-    case 31: return 4;
-    case 21:
-    case 41: return 3;
-    case 15:
-    case 25:
-    case 35:
-    case 45: return symbol == 3 ? 2 : 0;
-    default: return 0;
-    }
-}
-
-int PayTable::scatterMultiple(int scatterCount)
-{
-    switch (scatterCount) {
-    case 2: return 1;
-    case 3: return 5;
-    case 4: return 10;
-    case 5: return 20;
-    default: return 0;
-    }
-}
 
 int PayTable::winSound(std::int32_t w)
 {

@@ -1,0 +1,41 @@
+#pragma once
+// A whole game window with nothing outside it: a virtual clock, no sound, no
+// message boxes, a settings store in memory and the given random source.
+#include "core/MemorySettingsStore.h"
+#include "core/VirtualClock.h"
+#include "game/Zandor.h"
+
+#include <memory>
+
+namespace zandor::paysheet {
+
+class HeadlessGame {
+public:
+    HeadlessGame(RandomSource& random, int machinepay)
+    {
+        mod.machinepay = static_cast<std::int16_t>(machinepay);
+        mod.reelspeed = 1;
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
+    }
+    // Lets ms of game time pass at the top level of the event loop.
+    void run(std::int64_t ms)
+    {
+        scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
+    }
+
+    class NoDialogs : public Dialogs {
+    public:
+        void message(const std::string&, const std::string&, MessageIcon) override {}
+        bool askYesNo(const std::string&, const std::string&) override { return false; }
+    };
+
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    SilentOutput sound;
+    NoDialogs dialogs;
+    MemorySettingsStore store;
+    Modzandor mod;
+    std::unique_ptr<Zandor> game;
+};
+
+} // namespace zandor::paysheet
