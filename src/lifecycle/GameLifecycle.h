@@ -1,0 +1,52 @@
+#pragma once
+// Start-up and shut-down of the main window: the Load event, which shows the
+// window and puts player slot 1's record on screen, and EndGame, the one way out
+// (the close box, the exit picture Image2, the menu's exit, the end of the
+// session and the termination signals): save the player record, restore the
+// display, stop the timers and end the program.
+#include "PlayerRecord.h"
+#include "WindowHost.h"
+
+#include <functional>
+
+namespace zandor {
+
+class Zandor;
+
+class GameLifecycle {
+public:
+    // Wires the exit picture Image2 to endGame.
+    GameLifecycle(Zandor& game, WindowHost& host);
+    GameLifecycle(const GameLifecycle&) = delete;
+
+    // Loads the sound bank during start-up, once the window shows and before the
+    // record is read. Set by the sound bank's owner; start-up goes on without it.
+    std::function<void()> loadSoundBank;
+
+    // The window's Load event; runs once, later calls do nothing.
+    void load();
+
+    // EndGame. Each step runs even when one before it failed. Run again while the
+    // window is closing (the close event of its own last step), it repeats the
+    // save, the sound and the display restore and leaves the closing to the first
+    // run. After the close no timer of the window runs. Before load() nothing is
+    // saved, so the stored record is not overwritten by one never loaded.
+    void endGame();
+    // The window is closing (its close box, the system, the session's end): the
+    // close is never refused and runs endGame.
+    void queryUnload() { endGame(); }
+
+    // True once endGame has begun: a request to end the program from outside the
+    // window (a signal, the session manager) is then already being answered.
+    bool ending() const { return ending_; }
+
+private:
+    Zandor& z;
+    WindowHost& host;
+    PlayerRecord record;
+    bool loaded_ = false;
+    bool ending_ = false;
+    bool closeRequested_ = false;
+};
+
+} // namespace zandor

@@ -1,0 +1,250 @@
+#include "RecordingSound.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+#include "core/MemorySettingsStore.h"
+#include "core/VirtualClock.h"
+#include "game/Zandor.h"
+#include "lifecycle/GameLifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zandor {
+namespace {
+
+using test::RecordingSound;
+using test::ScriptedDialogs;
+using test::ScriptedRandom;
+
+class FakeHost : public WindowHost {
+public:
+    void placeAtTopLeft() override { log.push_back("place"); }
+    void showWindow() override { log.push_back("show"); }
+    void setDefaultPointer() override { log.push_back("pointer"); }
+    void restoreDisplayResolution() override { log.push_back("restore"); }
+    void closeAndQuit() override
+    {
+        log.push_back("close");
+        if (onClose)
+            onClose();
+    }
+    std::vector<std::string> log;
+    // What the window system does when asked to close the window.
+    std::function<void()> onClose;
+};
+
+// A memory store whose writes can be made to throw.
+class BreakableStore : public MemorySettingsStore {
+public:
+    bool writeSetting(const std::string& a, const std::string& s, const std::string& k, const std::string& v) override
+    {
+        if (broken)
+            throw std::runtime_error("disk gone");
+        return MemorySettingsStore::writeSetting(a, s, k, v);
+    }
+    bool broken = false;
+};
+
+// A fresh main window (every variable 0, as at creation) over a memory store.
+class GameLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
+        life = std::make_unique<GameLifecycle>(*game, host);
+    }
+    void run(std::int64_t ms)
+    {
+        scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
+    }
+    void put(const std::string& slot, const std::string& key, const std::string& value)
+    {
+        const bool pool = key == "grand" || key == "major" || key == "minor";
+        store.values[{pool ? "zidazud" : "zandorslot", "player" + slot, key}] = value;
+    }
+    std::string saved(const std::string& slot, const std::string& key)
+    {
+        return store.readSetting("zandorslot", "player" + slot, key);
+    }
+    Zandor& g() { return *game; }
+
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    ScriptedRandom random;
+    RecordingSound sound;
+    ScriptedDialogs dialogs;
+    BreakableStore store;
+    Modzandor mod;
+    std::unique_ptr<Zandor> game;
+    FakeHost host;
+    std::unique_ptr<GameLifecycle> life;
+};
+
+TEST_F(GameLifecycleTest, AFirstStartOnAnEmptyStoreShowsANewPlayer)
+{
+    life->load();
+
+    EXPECT_EQ(host.log, (std::vector<std::string>{"place", "show", "pointer"}));
+    EXPECT_EQ(g().caption, "Current Player       ");
+    EXPECT_EQ(g().c.PANELBANK.text(), "0");
+    EXPECT_EQ(g().c.Lblcredit.text(), "$ 0");
+    EXPECT_EQ(g().c.lblgrand.text(), "$ 0");
+    EXPECT_EQ(g().c.lblmajor.text(), "$ 0");
+    EXPECT_EQ(g().c.lblminor.text(), "$ 0");
+    EXPECT_TRUE(sound.log.empty()); // sound is off for a new player
+    EXPECT_EQ(mod.PlayerSlot, "1");
+    EXPECT_EQ(mod.machinepay, 5);
+    EXPECT_EQ(mod.reelspeed, 1);
+    EXPECT_EQ(mod.soundonoff, 0);
+    EXPECT_EQ(mod.winroll, 0);
+    EXPECT_EQ(mod.bank, 0);
+    EXPECT_EQ(g().st.LinesPlayed, 25);
+    EXPECT_EQ(g().st.CoinsPerLine, 1);
+    EXPECT_EQ(g().st.AutoplayState, 0);
+    EXPECT_EQ(g().st.FreeSpinMode, 0);
+    EXPECT_TRUE(store.values.empty()); // start-up writes nothing
+
+    for (int i = 1; i <= 25; ++i) {
+        EXPECT_EQ(g().c.lin(i).picture(), (PictureRef{"linepics", i, 0})) << "marker " << i;
+        EXPECT_FALSE(g().c.lin(i).enabled()) << "marker " << i;
+    }
+    EXPECT_EQ(g().c.lin(26).picture(), (PictureRef{"linepics", 1, 0}));
+    const int rowPicture[] = {0, 19, 20, 21, 21, 20, 19, 19, 20, 21, 21, 20, 19, 19, 20, 21};
+    for (int cell = 1; cell <= 15; ++cell) {
+        EXPECT_EQ(g().c.flasher(cell).picture(), (PictureRef{"ImageList2", rowPicture[cell], 0})) << cell;
+        EXPECT_FALSE(g().c.flasher(cell).visible()) << cell;
+    }
+}
+
+TEST_F(GameLifecycleTest, StartUpLoadsSlotOneAndShowsItsNameCreditAndPools)
+{
+    put("1", "currentplayer", "Ann Lee");
+    put("1", "bank", "56765");
+    put("1", "soundonoff", "-1");
+    put("1", "machinepay", "0");
+    put("1", "reelspeed", "-3");
+    put("1", "grand", "150");
+    put("1", "major", "100");
+    put("1", "minor", "7");
+    put("3", "currentplayer", "Bob");
+    put("3", "bank", "999");
+
+    life->load();
+
+    EXPECT_EQ(g().caption, "Current Player       Ann Lee"); // as stored, not upper-cased
+    EXPECT_EQ(g().c.PANELBANK.text(), "56765");
+    EXPECT_EQ(g().c.Lblcredit.text(), "$ 567.65");
+    EXPECT_EQ(g().c.lblgrand.text(), "$ 1.5");
+    EXPECT_EQ(g().c.lblmajor.text(), "$ 1");
+    EXPECT_EQ(g().c.lblminor.text(), "$ 0.07");
+    EXPECT_EQ(mod.machinepay, 5);
+    EXPECT_EQ(mod.reelspeed, 1);
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"117"}));
+}
+
+TEST_F(GameLifecycleTest, TheSoundBankLoadsAfterTheWindowShowsAndBeforeTheRecord)
+{
+    put("1", "bank", "500");
+    std::vector<std::string> hostAtLoad;
+    int bankAtLoad = -1;
+    int loads = 0;
+    life->loadSoundBank = [&] {
+        ++loads;
+        hostAtLoad = host.log;
+        bankAtLoad = mod.bank;
+    };
+    life->load();
+    life->load(); // the Load event runs once
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(hostAtLoad, (std::vector<std::string>{"place", "show"}));
+    EXPECT_EQ(bankAtLoad, 0);
+    EXPECT_EQ(mod.bank, 500);
+    EXPECT_EQ(host.log.size(), 3u);
+}
+
+TEST_F(GameLifecycleTest, TheExitPictureSavesRestoresStopsTimersAndEndsAndItsCloseRepeatsTheSave)
+{
+    put("1", "bank", "1000");
+    life->load();
+    // The window system raises the close event, which runs EndGame again.
+    host.onClose = [this] { life->queryUnload(); };
+    for (Timer* t : {&g().t.tmrlineflash, &g().t.Timerscatters, &g().t.Timer4, &g().t.timerwild,
+                     &g().t.tmrautospin, &g().t.Timerwincounter})
+        t->start();
+    mod.bank = 1234;
+    mod.currentplayer = "Zed";
+    host.log.clear();
+
+    g().c.Image2.click();
+
+    // Sound off, yet the exit click plays, once per run.
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"130", "130"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close", "restore"}));
+    EXPECT_EQ(saved("1", "bank"), "1234");
+    EXPECT_EQ(saved("1", "currentplayer"), "Zed");
+    EXPECT_EQ(store.values.size(), 17u);
+    // The program has ended: the named timers and all the others are off.
+    for (const auto& t : scheduler.timers())
+        EXPECT_FALSE(t->enabled()) << t->name();
+    EXPECT_TRUE(life->ending());
+}
+
+TEST_F(GameLifecycleTest, TheCloseBoxEndsTheGameOnce)
+{
+    life->load();
+    host.log.clear();
+    life->queryUnload();
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"130"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
+    EXPECT_EQ(store.values.size(), 17u);
+}
+
+TEST_F(GameLifecycleTest, ClosingDuringACoinInsertSavesTheCreditOfThatMomentUnderTheCurrentSlot)
+{
+    life->load();
+    mod.PlayerSlot = "3";
+    mod.bank = 1000;
+    g().c.coinsin.mouseDown(); // the coin animation adds 25 every other tick
+    run(1000);
+    const int atClose = mod.bank;
+    ASSERT_GT(atClose, 1000);
+    ASSERT_TRUE(g().t.tmrcoins.enabled());
+
+    g().c.Image2.click();
+
+    EXPECT_EQ(saved("3", "bank"), std::to_string(atClose));
+    EXPECT_EQ(saved("3", "amountinvested"), std::to_string(atClose - 1000));
+    EXPECT_EQ(saved("1", "bank"), "");
+    // Nothing runs after the end: the credit stays what was saved.
+    run(1000);
+    EXPECT_EQ(mod.bank, atClose);
+}
+
+TEST_F(GameLifecycleTest, AnEndBeforeStartUpKeepsTheStoredRecord)
+{
+    put("1", "bank", "5000");
+    life->endGame();
+    EXPECT_EQ(saved("1", "bank"), "5000");
+    EXPECT_EQ(store.values.size(), 1u);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
+}
+
+TEST_F(GameLifecycleTest, EveryStepOfTheEndRunsWhenTheSaveFails)
+{
+    store.broken = true;
+    life->load();
+    host.log.clear();
+    g().t.tmrautospin.start();
+    life->endGame();
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"130"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
+    EXPECT_FALSE(g().t.tmrautospin.enabled());
+}
+
+} // namespace
+} // namespace zandor

@@ -1,0 +1,128 @@
+// The ways out of the real window (close box, exit picture, the application
+// quitting, a termination signal) each save the record and end the event loop,
+// and the close that EndGame itself raises runs it once more without looping.
+#include "RecordingSound.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+#include "app/QtWindowHost.h"
+#include "core/MemorySettingsStore.h"
+#include "core/VirtualClock.h"
+#include "game/Zandor.h"
+#include "lifecycle/GameLifecycle.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zandor {
+namespace {
+
+class QtWindowHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qApp)
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "window_host_tests";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        host.connect(life);
+        life.load();
+        mod.bank = 777;
+    }
+
+    // Runs the event loop with f as its first event; true when the program was
+    // asked to end (a stuck loop is ended after a while and reported).
+    bool runUntilQuit(const std::function<void()>& f)
+    {
+        QTimer start, stuck;
+        start.setSingleShot(true);
+        stuck.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, f);
+        QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        start.start(0);
+        stuck.start(10000);
+        return QCoreApplication::exec() == 0;
+    }
+    std::string savedBank() { return store.readSetting("zandorslot", "player1", "bank"); }
+
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    test::ScriptedRandom random;
+    test::RecordingSound sound;
+    test::ScriptedDialogs dialogs;
+    MemorySettingsStore store;
+    Modzandor mod;
+    Zandor game{Services{scheduler, random, sound, dialogs, store}, mod};
+    QWidget window;
+    QtWindowHost host{window};
+    GameLifecycle life{game, host};
+};
+
+using Sounds = std::vector<std::string>;
+
+TEST_F(QtWindowHostTest, StartUpShowsTheWindowAtTheCornerWithTheDefaultPointer)
+{
+    QWidget other;
+    QtWindowHost otherHost(other);
+    GameLifecycle otherLife(game, otherHost);
+    other.move(100, 80);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    otherLife.load();
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_EQ(other.pos(), QPoint(0, 0));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtWindowHostTest, TheCloseBoxSavesOnceAndEndsTheProgram)
+{
+    ASSERT_TRUE(runUntilQuit([&] {
+        QCloseEvent request; // what the window manager sends for the close box
+        QCoreApplication::sendEvent(window.windowHandle(), &request);
+    }));
+    EXPECT_EQ(sound.log, (Sounds{"130"}));
+    EXPECT_EQ(savedBank(), "777");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtWindowHostTest, TheExitPictureEndsTheGameAndItsCloseRunsEndGameOnceMore)
+{
+    ASSERT_TRUE(runUntilQuit([&] { game.c.Image2.click(); }));
+    EXPECT_EQ(sound.log, (Sounds{"130", "130"}));
+    EXPECT_EQ(savedBank(), "777");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtWindowHostTest, QuittingFromElsewhereSavesFirst)
+{
+    ASSERT_TRUE(runUntilQuit([] { QCoreApplication::quit(); }));
+    EXPECT_EQ(savedBank(), "777");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(QtWindowHostTest, ATerminationSignalSavesAndEndsTheProgram)
+{
+    ASSERT_TRUE(runUntilQuit([] { std::raise(SIGTERM); }));
+    EXPECT_EQ(savedBank(), "777");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(life.ending());
+}
+
+} // namespace
+} // namespace zandor
