@@ -1,6 +1,8 @@
 #pragma once
-// The mystery jackpots' places in a spin's settlement. The pools' growth and the
-// ball run are not built yet.
+// The mystery jackpots and the window's general tick timer. The tick timer paces
+// idle time (autoplay and free spins wait on IdleTicks), switches keyboard play
+// back on and keeps the pool labels current. The pools' growth and the ball run
+// are not built yet.
 
 namespace zandor {
 
@@ -14,9 +16,11 @@ public:
     void start() {}
     // Every paid spin settled outside free spins.
     void growPools() {}
+    // One tick of tmrtick (every 100 ms while on).
+    void tick();
 
 private:
-    [[maybe_unused]] Zandor& z;
+    Zandor& z;
 };
 
 } // namespace zandor

@@ -43,6 +43,7 @@ void Zandor::wireHandlers()
     t.tmrcoins.onTick = [this] { credits.coinTick(); };
     t.Timerwincounter.onTick = [this] { credits.winCounterTick(); };
     t.tmrshowbuttons.onTick = [this] { credits.showButtonsTick(); };
+    t.tmrtick.onTick = [this] { jackpots.tick(); };
 }
 
 } // namespace zandor
