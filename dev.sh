@@ -32,7 +32,7 @@ case "${1:-run}" in
   run)
     install_missing
     build
-    exec ./build/src/zandor-demo "${@:2}"
+    exec ./build/src/zandor "${@:2}"
     ;;
   test)
     install_missing

@@ -1,0 +1,53 @@
+#include "AppFonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace zandor {
+
+namespace {
+QStringList filesOf(FontRole role)
+{
+    switch (role) {
+    case FontRole::Sans: // the regular weight is added when a style first asks for it
+        return {"LiberationSans-Bold.ttf"};
+    case FontRole::Serif:
+        return {"LiberationSerif-Bold.ttf"};
+    case FontRole::Comic:
+        return {"ComicNeue-Bold.otf"};
+    case FontRole::Fat:
+        return {"LeagueSpartan-Black.otf"};
+    }
+    return {};
+}
+} // namespace
+
+QString AppFonts::family(FontRole role)
+{
+    const auto i = static_cast<std::size_t>(role);
+    if (!loaded_[i]) {
+        loaded_[i] = true;
+        for (const QString& file : filesOf(role)) {
+            const int id = QFontDatabase::addApplicationFont(folder_ + QLatin1Char('/') + file);
+            const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+            if (families_[i].isEmpty() && !names.isEmpty())
+                families_[i] = names.first();
+        }
+    }
+    return families_[i];
+}
+
+QFont AppFonts::font(const TextStyle& style)
+{
+    if (style.font == FontRole::Sans && !style.bold && !sansRegular_) {
+        sansRegular_ = true;
+        QFontDatabase::addApplicationFont(folder_ + QStringLiteral("/LiberationSans-Regular.ttf"));
+    }
+    QFont f(family(style.font));
+    f.setPixelSize(qMax(1, qRound(style.points * 96.0 / 72.0)));
+    f.setBold(style.bold || style.font == FontRole::Fat);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+} // namespace zandor

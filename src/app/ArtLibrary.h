@@ -1,0 +1,80 @@
+#pragma once
+// The game's artwork: SVG sheets carried inside the program, each parsed when a
+// picture of it is first needed. A picture is an element id of a sheet whose
+// bounding box is the picture's frame; it is rendered for the exact pixel size
+// it is shown at and kept for the next paint. An id that no sheet has draws
+// nothing.
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QSvgRenderer;
+
+namespace zandor {
+
+class ArtLibrary {
+public:
+    // Sheets are read from folder (the program's own art by default).
+    explicit ArtLibrary(QString folder = QStringLiteral(":/art"));
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    // The picture rendered at size device pixels, or null when no sheet has the id.
+    const QPixmap* pixmap(const std::string& id, QSize size);
+    // The picture's own size in pixels of the design; empty when no sheet has it.
+    QSizeF naturalSize(const std::string& id);
+    // Forgets every rendered picture (the window was scaled).
+    void dropRendered() { rendered_.clear(); }
+    // Lets go of the parsed sheets (they are parsed again when a new picture is
+    // wanted) and returns the freed memory to the system.
+    void releaseSheets();
+    bool holdsSheets() const;
+    long renders() const { return renders_; }
+
+    // A picture wanted at a pixel size.
+    struct Want {
+        std::string id;
+        QSize size;
+    };
+    // While a list is given, pixmap() notes every picture it does not have yet in
+    // it and returns null: a paint then lists what it needs.
+    void noteMissingIn(std::vector<Want>* list) { noting_ = list; }
+
+private:
+    struct Sheet {
+        QString path;
+        std::unique_ptr<QSvgRenderer> renderer; // null until first needed
+        bool tried = false;
+    };
+    struct Key {
+        std::string id;
+        int width, height;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<std::string>()(k.id) ^ (std::size_t(k.width) << 20) ^ std::size_t(k.height);
+        }
+    };
+
+    QSvgRenderer* sheetOf(const std::string& id);
+    static QImage render(QSvgRenderer& sheet, const std::string& id, QSize size);
+    QSvgRenderer* load(Sheet& sheet);
+    void listSheets();
+
+    QString folder_;
+    bool listed_ = false;
+    std::vector<Sheet> sheets_;
+    std::unordered_map<std::string, int> owner_; // index of the sheet that has the id, -1 for none
+    std::unordered_map<Key, QPixmap, KeyHash> rendered_;
+    long renders_ = 0;
+    std::vector<Want>* noting_ = nullptr;
+};
+
+} // namespace zandor

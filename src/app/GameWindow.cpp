@@ -1,0 +1,181 @@
+#include "GameWindow.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace zandor {
+
+GameWindow::GameWindow(Zandor& game, const QString& artFolder)
+    : game_(game), art_(artFolder), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler)
+{
+    syncTitle();
+    resize(800, 600);
+    setMinimumSize(200, 150);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    repaint_.setSingleShot(true);
+    repaint_.setTimerType(Qt::PreciseTimer);
+    connect(&repaint_, &QTimer::timeout, this, [this] { update(); });
+    release_.setSingleShot(true);
+    release_.setInterval(1000);
+    connect(&release_, &QTimer::timeout, this, [this] { art_.releaseSheets(); });
+    later_.setSingleShot(true);
+    connect(&later_, &QTimer::timeout, this, [this] {
+        if (wanted_.empty())
+            return;
+        art_.pixmap(wanted_.back().id, wanted_.back().size);
+        wanted_.pop_back();
+        if (!wanted_.empty())
+            later_.start();
+        else
+            release_.start();
+    });
+    game_.tree.onChange = [this] { changed(); };
+    pump_.arm();
+}
+
+GameWindow::~GameWindow() { game_.tree.onChange = nullptr; }
+
+void GameWindow::afterGameCall()
+{
+    pump_.arm();
+    syncTitle();
+}
+
+void GameWindow::syncTitle()
+{
+    const QString title = QString::fromStdString(game_.caption);
+    if (title != windowTitle())
+        setWindowTitle(title);
+}
+
+void GameWindow::changed()
+{
+    if (repaint_.isActive())
+        return;
+    const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : 1000;
+    repaint_.start(int(qMax<qint64>(0, 16 - since)));
+}
+
+void GameWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()); // draw in device pixels
+    paintSurface(p, deviceSize());
+    p.end();
+    sincePaint_.start();
+    repaint_.stop();
+    syncTitle();
+    if (art_.holdsSheets() && wanted_.empty())
+        release_.start();
+    ++paints_;
+    if (onPainted)
+        onPainted(paints_);
+}
+
+QSize GameWindow::deviceSize() const
+{
+    const double dpr = devicePixelRatioF();
+    return QSize(qRound(width() * dpr), qRound(height() * dpr));
+}
+
+void GameWindow::renderAhead(QSize surface)
+{
+    for (const ArtLibrary::Want& w : renderer_.missing(ViewFit(surface.isEmpty() ? deviceSize() : surface)))
+        art_.pixmap(w.id, w.size);
+}
+
+void GameWindow::paintSurface(QPainter& p, QSize surface)
+{
+    const ViewFit fit(surface);
+    renderer_.paint(p, fit);
+    if (fit.scale() != symbolsAt_) {
+        // Every symbol a spin can bring, made while the player looks at the window.
+        symbolsAt_ = fit.scale();
+        wanted_ = SceneRenderer::reelSymbols(fit);
+        later_.start();
+    }
+}
+
+QImage GameWindow::grabDesign(double dpr)
+{
+    QImage image(size() * dpr, QImage::Format_RGB32);
+    QPainter p(&image);
+    paintSurface(p, image.size());
+    return image;
+}
+
+QPointF GameWindow::toDesign(QPointF widgetPoint) const
+{
+    return ViewFit(deviceSize()).toDesign(widgetPoint * devicePixelRatioF());
+}
+
+int GameWindow::buttonCode(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (const int b = buttonCode(e->button())) {
+        router_.press(toDesign(e->position()), b);
+        afterGameCall();
+    }
+}
+
+void GameWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (const int b = buttonCode(e->button())) {
+        router_.release(toDesign(e->position()), b);
+        afterGameCall();
+    }
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    router_.move(toDesign(e->position()));
+    afterGameCall();
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e)
+{
+    // The window sees typed characters first while the game previews keys.
+    const QString text = e->text();
+    if (text.size() != 1 || text.at(0).unicode() >= 128 || !game_.keyPreview) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    int code = text.at(0).unicode();
+    game_.keyPress(code);
+    afterGameCall();
+}
+
+bool GameWindow::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const std::string tip = router_.tooltipAt(toDesign(help->pos()));
+        if (tip.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+} // namespace zandor

@@ -1,0 +1,71 @@
+#pragma once
+// The main game window on screen: paints the game's controls, scaled from the
+// 800 by 600 design to any size with its aspect kept, and forwards the mouse
+// and the keyboard to the game. It holds no rule of the game.
+#include "AppFonts.h"
+#include "ArtLibrary.h"
+#include "PointerRouter.h"
+#include "SceneRenderer.h"
+#include "SchedulerPump.h"
+#include "game/Zandor.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace zandor {
+
+class GameWindow : public QWidget {
+public:
+    // artFolder holds the SVG sheets (the program's own art by default).
+    explicit GameWindow(Zandor& game, const QString& artFolder = QStringLiteral(":/art"));
+    ~GameWindow() override;
+
+    // Renders the artwork the next paint of a surface of that many device pixels
+    // (the window's own by default) needs; done while the new window is being
+    // mapped, the first paint then only puts the pictures together.
+    void renderAhead(QSize surface = {});
+    // Paints the whole window onto a surface of that many device pixels; the
+    // painter draws in device pixels.
+    void paintSurface(QPainter& p, QSize deviceSize);
+    // The window painted into an image of its own size at the given pixel ratio.
+    QImage grabDesign(double devicePixelRatio);
+    // Called after every paint with the number of paints so far.
+    std::function<void(long)> onPainted;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    // Called whenever something visible changed: repaints at most once a refresh.
+    void changed();
+    // After every call into the game: its timers and caption may have changed.
+    void afterGameCall();
+    void syncTitle();
+    QPointF toDesign(QPointF widgetPoint) const;
+    QSize deviceSize() const;
+    static int buttonCode(Qt::MouseButton b);
+
+    Zandor& game_;
+    ArtLibrary art_;
+    AppFonts fonts_;
+    SceneRenderer renderer_;
+    PointerRouter router_;
+    SchedulerPump pump_;
+    QTimer repaint_;
+    QTimer release_; // lets go of the parsed artwork once painting has settled
+    QTimer later_;   // renders the pictures of `wanted_`, one each time the window is idle
+    std::vector<ArtLibrary::Want> wanted_;
+    QElapsedTimer sincePaint_;
+    long paints_ = 0;
+    double symbolsAt_ = 0; // scale all reel symbols were last asked for at
+};
+
+} // namespace zandor

@@ -1,0 +1,24 @@
+#include "QtDialogs.h"
+
+#include <QMessageBox>
+
+namespace zandor {
+
+void QtDialogs::message(const std::string& text, const std::string& title, MessageIcon icon)
+{
+    const QMessageBox::Icon shown = icon == MessageIcon::Warning    ? QMessageBox::Warning
+                                    : icon == MessageIcon::Question ? QMessageBox::Question
+                                                                    : QMessageBox::Information;
+    QMessageBox box(shown, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, parent_);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace zandor

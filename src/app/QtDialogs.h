@@ -1,0 +1,19 @@
+#pragma once
+// The game's message boxes as Qt message boxes over the game window.
+#include "core/Dialogs.h"
+
+class QWidget;
+
+namespace zandor {
+
+class QtDialogs : public Dialogs {
+public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    void message(const std::string& text, const std::string& title, MessageIcon icon) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace zandor

@@ -1,0 +1,92 @@
+#include "ShutdownSignals.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zandor {
+
+namespace {
+
+constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
+
+// The write end of the pipe, for the handler.
+volatile std::sig_atomic_t gWriteFd = -1;
+
+extern "C" void onShutdownSignal(int signal)
+{
+    const int savedErrno = errno;
+    const int fd = gWriteFd;
+    if (fd >= 0) {
+        const unsigned char byte = static_cast<unsigned char>(signal);
+        // Non-blocking: when the pipe is full, a request is already waiting.
+        [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
+    }
+    errno = savedErrno;
+}
+
+// Installs the handler unless the signal is ignored (a program started under
+// nohup, or in the background of a script, keeps ignoring what it was told to).
+bool install(int signal, struct sigaction& previous)
+{
+    if (::sigaction(signal, nullptr, &previous) != 0)
+        return false;
+    if (previous.sa_handler == SIG_IGN)
+        return true;
+    struct sigaction action = {};
+    action.sa_handler = onShutdownSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(signal, &action, nullptr) == 0;
+}
+
+} // namespace
+
+ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
+{
+    if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        pipe_[0] = pipe_[1] = -1;
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { drain(); });
+    gWriteFd = pipe_[1];
+    active_ = true;
+    for (std::size_t i = 0; i < kSignals.size(); ++i)
+        active_ = install(kSignals[i], previous_[i]) && active_;
+}
+
+ShutdownSignals::~ShutdownSignals()
+{
+    if (pipe_[1] >= 0)
+        for (std::size_t i = 0; i < kSignals.size(); ++i)
+            ::sigaction(kSignals[i], &previous_[i], nullptr);
+    gWriteFd = -1;
+    notifier_.reset();
+    for (int fd : pipe_)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void ShutdownSignals::drain()
+{
+    unsigned char buffer[64];
+    int last = 0;
+    for (;;) {
+        const ssize_t n = ::read(pipe_[0], buffer, sizeof buffer);
+        if (n > 0) {
+            last = buffer[n - 1];
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    // Several signals that arrived together make one request.
+    if (last != 0 && onSignal_)
+        onSignal_(last);
+}
+
+} // namespace zandor

@@ -1,0 +1,179 @@
+#include "AppTestSupport.h"
+#include "GameFixture.h"
+#include "app/GameWindow.h"
+#include "app/Placement.h"
+#include "engine/ReelStrips.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+
+using namespace zandor;
+
+namespace {
+
+// Artwork where every picture is one flat colour: the window background and the
+// reel symbols; everything else is missing and must draw nothing.
+const std::map<std::string, QRgb> kArt = {
+    {"background", 0xff102030}, {"filler", 0xff808080}, {"symbol_1", 0xffff0000}, {"symbol_2", 0xff00ff00},
+    {"symbol_3", 0xff0000ff},   {"symbol_4", 0xffffff00}, {"symbol_5", 0xffff00ff}, {"symbol_6", 0xff00ffff},
+    {"symbol_7", 0xff800000},   {"symbol_8", 0xff008000}, {"symbol_9", 0xff000080}, {"symbol_10", 0xff808000},
+    {"wild", 0xff800080},       {"scatter", 0xff008080},  {"bell", 0xffc0c0c0},
+};
+
+class GameWindowTest : public test::GameFixture {
+protected:
+    GameWindowTest()
+    {
+        test::ensureQtApp();
+        QString svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"20\">";
+        int x = 0;
+        for (const auto& [id, rgb] : kArt)
+            svg += QString("<g id=\"%1\"><rect x=\"%2\" y=\"0\" width=\"10\" height=\"10\" fill=\"%3\"/></g>")
+                       .arg(QString::fromStdString(id))
+                       .arg(x += 20)
+                       .arg(QColor(rgb).name());
+        QFile file(art.filePath("test.svg"));
+        file.open(QIODevice::WriteOnly);
+        file.write((svg + "</svg>").toUtf8());
+        file.close();
+        window = std::make_unique<GameWindow>(g(), art.path());
+    }
+    static QRgb symbolColour(int reel, int stop, int row)
+    {
+        switch (ReelStrips::atStop(reel, stop, row, false).symbol) {
+        case Wild:
+            return kArt.at("wild");
+        case Scatter:
+            return kArt.at("scatter");
+        case Bell:
+            return kArt.at("bell");
+        default:
+            return kArt.at("symbol_" + std::to_string(ReelStrips::atStop(reel, stop, row, false).symbol));
+        }
+    }
+    void key(int qtKey, const QString& text)
+    {
+        QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window.get(), &e);
+    }
+    void click(QPointF at)
+    {
+        QMouseEvent down(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &up);
+    }
+    // Runs the Qt event loop until done() or a few seconds have passed.
+    static bool processUntil(const std::function<bool()>& done, int ms = 3000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+
+    QTemporaryDir art;
+    std::unique_ptr<GameWindow> window;
+};
+
+} // namespace
+
+TEST_F(GameWindowTest, ReelsShowTheirStopsAtEveryScale)
+{
+    const int stops[6] = {0, 1, 9, 14, 20, 22};
+    for (int r = 1; r <= 5; ++r)
+        g().c.strip(r, false).move(0, -1875 * stops[r]);
+    for (const double ratio : {1.0, 2.0}) {
+        const QImage image = window->grabDesign(ratio);
+        for (int r = 1; r <= 5; ++r) {
+            const QRectF reel = Placement::rect(*g().c.Picture[r]);
+            for (int row = 1; row <= 3; ++row) {
+                const QPointF cell(reel.left() + 60, reel.top() + 125 * row - 62.5);
+                EXPECT_EQ(image.pixel((cell * ratio).toPoint()), symbolColour(r, stops[r], row))
+                    << "reel " << r << " row " << row << " at " << ratio << "x";
+            }
+        }
+        // Between the reels, and where the panel has no picture, the background shows:
+        // strips are clipped to their reel windows, and missing pictures draw nothing.
+        EXPECT_EQ(image.pixel((QPointF(Placement::rect(*g().c.Picture[1]).right() + 1.5, 200) * ratio).toPoint()),
+                  kArt.at("background"));
+        EXPECT_EQ(image.pixel((QPointF(400, 590) * ratio).toPoint()), kArt.at("background"));
+    }
+}
+
+TEST_F(GameWindowTest, AStripBetweenStopsShowsTheCellAboveAndTheFillerAboveTheFirst)
+{
+    g().c.strip(1, false).move(0, -1875 * 5 + 937); // half a cell down from stop 5
+    g().c.strip(2, false).move(0, 600);              // below the top of the strip
+    const QImage image = window->grabDesign(1.0);
+    const QRectF reel1 = Placement::rect(*g().c.Picture[1]);
+    const QRectF reel2 = Placement::rect(*g().c.Picture[2]);
+    EXPECT_EQ(image.pixel((reel1.topLeft() + QPointF(60, 30)).toPoint()), symbolColour(1, 4, 1));
+    EXPECT_EQ(image.pixel((reel1.topLeft() + QPointF(60, 90)).toPoint()), symbolColour(1, 5, 1));
+    EXPECT_EQ(image.pixel((reel2.topLeft() + QPointF(60, 20)).toPoint()), kArt.at("background"));
+    EXPECT_EQ(image.pixel((reel2.topLeft() + QPointF(60, 80)).toPoint()), kArt.at("filler"));
+    EXPECT_EQ(image.pixel((reel2.topLeft() + QPointF(60, 200)).toPoint()), symbolColour(2, 1, 1));
+}
+
+TEST_F(GameWindowTest, SpaceSpinsWhileTheWindowPreviewsKeys)
+{
+    mod.bank = 100;
+    key(Qt::Key_Shift, ""); // no character: the game sees nothing
+    g().keyPreview = false;
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(mod.games, 0);
+
+    g().keyPreview = true;
+    random.outcome({3, 4, 5, 6, 7}, 2, 1);
+    key(Qt::Key_Space, " ");
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(st().StopNumber[1], 3);
+    EXPECT_EQ(st().ReelStop[5], -1875 * 7);
+}
+
+TEST_F(GameWindowTest, AnyCharacterShowsTheShortCreditPanel)
+{
+    key(Qt::Key_Shift, "");
+    EXPECT_FALSE(g().c.pannomoney.visible());
+    key(Qt::Key_A, "a");
+    EXPECT_TRUE(g().c.pannomoney.visible());
+}
+
+TEST_F(GameWindowTest, ClicksLandOnTheDesignInALetterboxedWindow)
+{
+    window->resize(1000, 600); // the design is centred with 100 pixels on either side
+    click(QPointF(100 + 538, 540));
+    EXPECT_EQ(mod.bank, 5000);
+    click(QPointF(538, 540)); // 100 pixels further left: the gap between the coins and notes
+    EXPECT_EQ(mod.bank, 5000);
+    window->resize(1600, 1200);
+    click(QPointF(2 * 538, 2 * 540));
+    EXPECT_EQ(mod.bank, 10000);
+}
+
+TEST_F(GameWindowTest, RepaintsOnlyWhenSomethingVisibleChanged)
+{
+    long paints = 0;
+    window->onPainted = [&](long n) { paints = n; };
+    window->show();
+    ASSERT_TRUE(processUntil([&] { return paints > 0; }));
+    processUntil([] { return false; }, 100);
+    const long settled = paints;
+    for (int i = 1; i <= 5; ++i)
+        g().c.LABWIN.setText(std::to_string(i)); // several changes, one repaint
+    ASSERT_TRUE(processUntil([&] { return paints > settled; }));
+    processUntil([] { return false; }, 200);
+    EXPECT_EQ(paints, settled + 1);
+    g().c.LABWIN.setText("5"); // the same text: nothing changed
+    processUntil([] { return false; }, 100);
+    EXPECT_EQ(paints, settled + 1);
+}
