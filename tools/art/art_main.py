@@ -268,18 +268,18 @@ def background(doc):
     out.append(dust(rng, 4, 3, W - 4, 58, 90))
     out.append(rect(0, 0, W, 1.5, fill="#6a52c8", opacity="0.6"))
     # readouts, row 1
-    out.append(gold_caption("CREDIT", 112, 17.5, 16, maxw=82))
-    out.append(display_box(156, 5, 147, 26))
-    out.append(gold_caption("WIN", 340, 17.5, 16, maxw=56))
-    out.append(display_box(373, 5, 110, 26))
+    out.append(gold_caption("CREDIT", 106, 17.5, 16, maxw=78))
+    out.append(display_box(148, 5, 155, 26))
+    out.append(gold_caption("WIN", 333, 17.5, 16, maxw=50))
+    out.append(display_box(362, 5, 121, 26))
     out.append(display_box(486, 5, 245, 26))
     # jackpot plaques, row 2
-    out.append(jackpot_plate(doc, 112, 33, 90, 27, "GRAND", "grand", "#d0142e"))
-    out.append(display_box(204, 33, 99, 27))
-    out.append(jackpot_plate(doc, 332, 33, 95, 27, "MAJOR", "major", "#3a3ad8"))
-    out.append(display_box(429, 33, 103, 27))
-    out.append(jackpot_plate(doc, 556, 33, 95, 27, "MINOR", "minor", "#11924a"))
-    out.append(display_box(653, 33, 80, 27))
+    out.append(jackpot_plate(doc, 108, 33, 84, 27, "GRAND", "grand", "#d0142e"))
+    out.append(display_box(195, 33, 108, 27))
+    out.append(jackpot_plate(doc, 326, 33, 84, 27, "MAJOR", "major", "#3a3ad8"))
+    out.append(display_box(413, 33, 119, 27))
+    out.append(jackpot_plate(doc, 546, 33, 84, 27, "MINOR", "minor", "#11924a"))
+    out.append(display_box(632, 33, 101, 27))
     # trim under the top bar
     out.append(rect(0, 61, W, 7, fill="url(#trim_h)"))
     # cabinet interior
