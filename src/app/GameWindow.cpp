@@ -17,6 +17,7 @@ GameWindow::GameWindow(Zandor& game, const QString& artFolder)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::StrongFocus);
     repaint_.setSingleShot(true);
     repaint_.setTimerType(Qt::PreciseTimer);
