@@ -1,6 +1,9 @@
 #include "ArtLibrary.h"
 
 #include <QDir>
+#include <QFile>
+#include <QResource>
+#include <QTextStream>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -10,7 +13,63 @@
 
 namespace zandor {
 
-ArtLibrary::ArtLibrary(QString folder) : folder_(std::move(folder)) {}
+ArtLibrary::ArtLibrary(QString folder, QString prerendered)
+    : folder_(std::move(folder)), prerendered_(std::move(prerendered))
+{
+}
+
+void ArtLibrary::listAtlases()
+{
+    if (atlasesListed_)
+        return;
+    atlasesListed_ = true;
+    const QDir dir(prerendered_);
+    for (const QString& name : dir.entryList({QStringLiteral("*.idx")}, QDir::Files, QDir::Name)) {
+        QFile index(dir.filePath(name));
+        const QString rawPath = dir.filePath(name.chopped(4) + QStringLiteral(".raw"));
+        if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream in(&index);
+        Atlas atlas;
+        in >> atlas.width >> atlas.height;
+        // Carried uncompressed inside the program, the pixels are used where they
+        // lie; anywhere else they are read into memory.
+        QResource resource(rawPath);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+            atlas.data = resource.data();
+        } else {
+            QFile raw(rawPath);
+            if (raw.open(QIODevice::ReadOnly))
+                atlas.pixels = raw.readAll();
+            atlas.data = reinterpret_cast<const uchar*>(atlas.pixels.constData());
+        }
+        const qint64 bytes = resource.isValid() ? resource.uncompressedSize() : atlas.pixels.size();
+        if (!atlas.data || atlas.width <= 0 || atlas.height <= 0 || qint64(atlas.width) * atlas.height * 4 > bytes)
+            continue; // a damaged atlas: those pictures are rendered from the SVG
+        const int number = int(atlases_.size());
+        atlases_.push_back(std::move(atlas));
+        for (;;) {
+            QString id;
+            int w = 0, h = 0, x = 0, y = 0;
+            in >> id >> w >> h >> x >> y;
+            if (in.status() != QTextStream::Ok || id.isEmpty())
+                break;
+            if (x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= atlases_.back().width && y + h <= atlases_.back().height)
+                inAtlas_.emplace(Key{id.toStdString(), w, h}, std::make_pair(number, QRect(x, y, w, h)));
+        }
+    }
+}
+
+const QPixmap* ArtLibrary::fromAtlas(const Key& key)
+{
+    listAtlases();
+    const auto it = inAtlas_.find(key);
+    if (it == inAtlas_.end())
+        return nullptr;
+    const Atlas& atlas = atlases_[it->second.first];
+    const QImage whole(atlas.data, atlas.width, atlas.height, atlas.width * 4, QImage::Format_ARGB32_Premultiplied);
+    return &rendered_.emplace(key, QPixmap::fromImage(whole.copy(it->second.second))).first->second;
+}
 
 ArtLibrary::~ArtLibrary() = default;
 
@@ -68,6 +127,8 @@ const QPixmap* ArtLibrary::pixmap(const std::string& id, QSize size)
     Key key{id, size.width(), size.height()};
     if (const auto it = rendered_.find(key); it != rendered_.end())
         return &it->second;
+    if (const QPixmap* ahead = fromAtlas(key))
+        return ahead;
     if (noting_) {
         noting_->push_back({id, size});
         return nullptr;

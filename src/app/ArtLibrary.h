@@ -18,8 +18,11 @@ namespace zandor {
 
 class ArtLibrary {
 public:
-    // Sheets are read from folder (the program's own art by default).
-    explicit ArtLibrary(QString folder = QStringLiteral(":/art"));
+    // Sheets are read from folder (the program's own art by default). Pictures
+    // rendered ahead at build time, when the program carries them, are taken from
+    // the atlases in prerendered instead of being rendered again.
+    explicit ArtLibrary(QString folder = QStringLiteral(":/art"),
+                        QString prerendered = QStringLiteral(":/prerendered"));
     ~ArtLibrary();
     ArtLibrary(const ArtLibrary&) = delete;
     ArtLibrary& operator=(const ArtLibrary&) = delete;
@@ -63,12 +66,25 @@ private:
         }
     };
 
+    // An atlas of pictures rendered ahead: pixels and where each picture lies.
+    struct Atlas {
+        QByteArray pixels; // owns the pixels when the resource was compressed
+        const uchar* data = nullptr;
+        int width = 0, height = 0;
+    };
+    void listAtlases();
+    const QPixmap* fromAtlas(const Key& key);
+
     QSvgRenderer* sheetOf(const std::string& id);
     static QImage render(QSvgRenderer& sheet, const std::string& id, QSize size);
     QSvgRenderer* load(Sheet& sheet);
     void listSheets();
 
     QString folder_;
+    QString prerendered_;
+    bool atlasesListed_ = false;
+    std::vector<Atlas> atlases_;
+    std::unordered_map<Key, std::pair<int, QRect>, KeyHash> inAtlas_; // atlas index and place
     bool listed_ = false;
     std::vector<Sheet> sheets_;
     std::unordered_map<std::string, int> owner_; // index of the sheet that has the id, -1 for none

@@ -1,0 +1,62 @@
+#include "AppTestSupport.h"
+#include "app/ArtLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zandor;
+
+namespace {
+
+// Writes an atlas holding one picture, id at w x h, filled with one colour.
+void writeAtlas(const QString& dir, const char* id, int w, int h, QRgb colour, int rawBytes = -1)
+{
+    QImage atlas(w, h, QImage::Format_ARGB32_Premultiplied);
+    atlas.fill(colour);
+    QFile raw(dir + "/first-test.raw");
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    const QByteArray pixels(reinterpret_cast<const char*>(atlas.constBits()), w * h * 4);
+    raw.write(rawBytes < 0 ? pixels : pixels.left(rawBytes));
+    QFile index(dir + "/first-test.idx");
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Text));
+    index.write(QStringLiteral("%1 %2\n%3 %1 %2 0 0\n").arg(w).arg(h).arg(id).toUtf8());
+}
+
+class ArtLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::ensureQtApp(); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ArtLibraryTest, PicturesRenderedAheadAreTakenAtTheirExactSizeOnly)
+{
+    writeAtlas(dir.path(), "background", 8, 6, qRgb(255, 0, 0));
+    ArtLibrary art(QStringLiteral(":/art"), dir.path());
+
+    const QPixmap* ahead = art.pixmap("background", QSize(8, 6));
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->toImage().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(art.renders(), 0); // no SVG was rendered
+
+    // Another size comes from the SVG artwork itself.
+    const QPixmap* drawn = art.pixmap("background", QSize(80, 60));
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(drawn->toImage().pixel(40, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(art.renders(), 1);
+}
+
+TEST_F(ArtLibraryTest, ADamagedAtlasIsIgnored)
+{
+    writeAtlas(dir.path(), "background", 8, 6, qRgb(255, 0, 0), 40); // pixels cut short
+    ArtLibrary art(QStringLiteral(":/art"), dir.path());
+    const QPixmap* picture = art.pixmap("background", QSize(8, 6));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->toImage().pixel(3, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(art.renders(), 1);
+}
+
+} // namespace
