@@ -11,13 +11,6 @@
 #include <cstdlib>
 
 namespace {
-
-class NoDialogs : public zandor::Dialogs {
-public:
-    void message(const std::string&, const std::string&, zandor::MessageIcon) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-};
-
 const char* name(const zandor::StripCell& c)
 {
     static const char* names[] = {"", "Sym1", "Sym2", "Sym3", "Sym4", "Sym5", "Sym6", "Sym7",
@@ -35,7 +28,7 @@ int main(int argc, char** argv)
     Scheduler scheduler(clock);
     SeededRandom random;
     SilentOutput sound;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     MemorySettingsStore store;
     Modzandor mod;
     mod.machinepay = 5;

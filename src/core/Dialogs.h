@@ -14,4 +14,11 @@ public:
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
 };
 
+// Shows nothing and answers No: for programs that run the game without a player.
+class SilentDialogs : public Dialogs {
+public:
+    void message(const std::string&, const std::string&, MessageIcon) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return false; }
+};
+
 } // namespace zandor

@@ -33,14 +33,7 @@
 #include <string>
 
 namespace {
-
 using namespace zandor;
-
-class NoDialogs : public Dialogs {
-public:
-    void message(const std::string&, const std::string&, MessageIcon) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-};
 
 // The window system of a program without a window.
 class ConsoleHost : public WindowHost {
@@ -59,7 +52,7 @@ int runGame(int argc, char** argv)
     Scheduler scheduler(clock);
     SeededRandom random;
     SilentOutput sound;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     IniSettingsStore store;
     Modzandor mod;
     Zandor game({scheduler, random, sound, dialogs, store}, mod);

@@ -13,14 +13,7 @@
 #include <memory>
 
 namespace {
-
 using namespace zandor;
-
-class NoDialogs : public Dialogs {
-public:
-    void message(const std::string&, const std::string&, MessageIcon) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-};
 
 struct Game {
     Game()
@@ -43,7 +36,7 @@ struct Game {
     Scheduler scheduler{clock};
     SeededRandom random{7};
     SilentOutput sound;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     MemorySettingsStore store;
     Modzandor mod;
     std::unique_ptr<Zandor> game;

@@ -23,16 +23,10 @@ public:
         scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
     }
 
-    class NoDialogs : public Dialogs {
-    public:
-        void message(const std::string&, const std::string&, MessageIcon) override {}
-        bool askYesNo(const std::string&, const std::string&) override { return false; }
-    };
-
     VirtualClock clock;
     Scheduler scheduler{clock};
     SilentOutput sound;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     MemorySettingsStore store;
     Modzandor mod;
     std::unique_ptr<Zandor> game;

@@ -26,16 +26,6 @@
 #include <cstdio>
 #include <set>
 
-namespace {
-
-class NoDialogs : public zandor::Dialogs {
-public:
-    void message(const std::string&, const std::string&, zandor::MessageIcon) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     using namespace zandor;
@@ -51,7 +41,7 @@ int main(int argc, char** argv)
     Scheduler scheduler(clock);
     SeededRandom random(1);
     SilentOutput sound;
-    NoDialogs dialogs;
+    SilentDialogs dialogs;
     MemorySettingsStore store;
     Modzandor mod;
     Zandor game({scheduler, random, sound, dialogs, store}, mod);
