@@ -43,9 +43,8 @@ void PointerRouter::release(QPointF point, int button)
     if (!c || button != capturedButton_)
         return;
     captured_ = nullptr;
-    // The release reaches the pressed control while it is enabled, shown or not.
-    if (c->enabled() && c->onMouseUp)
-        c->onMouseUp(button);
+    // The release goes to the control that took the press.
+    c->mouseUp(button);
     if (button == 1 && covers(*c, point))
         c->click();
 }

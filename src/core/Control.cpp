@@ -84,7 +84,7 @@ void Control::mouseDown(int button)
 
 void Control::mouseUp(int button)
 {
-    if (reachable() && onMouseUp)
+    if (enabled_ && onMouseUp)
         onMouseUp(button);
 }
 

@@ -90,7 +90,8 @@ public:
     void setStretch(bool on) { stretch_ = on; }
 
     // Mouse events, forwarded by the front end. A control that is disabled or not
-    // shown receives none of them.
+    // shown receives none of them, except the release of a press it took: that
+    // reaches it while it is enabled, even when the press hid it (the pressed look).
     std::function<void(int button)> onMouseDown;
     std::function<void(int button)> onMouseUp;
     std::function<void()> onMouseMove;

@@ -22,6 +22,22 @@ TEST(ControlTest, HiddenContainerHidesAndDisablesItsChildren)
     EXPECT_EQ(downs, 1);
 }
 
+TEST(ControlTest, ReleaseReachesAControlThatHidItselfOnThePress)
+{
+    ControlTree tree;
+    Control& coins = tree.add("coinsin", 0, ControlKind::Image);
+    coins.onMouseDown = [&](int) { coins.hide(); };
+    coins.onMouseUp = [&](int) { coins.show(); };
+    coins.mouseDown();
+    EXPECT_FALSE(coins.visible());
+    coins.mouseUp();
+    EXPECT_TRUE(coins.visible());
+    coins.setEnabled(false);
+    coins.hide();
+    coins.mouseUp(); // a disabled control takes no release
+    EXPECT_FALSE(coins.visible());
+}
+
 TEST(ControlTest, ProgramPressReachesADisabledButton)
 {
     ControlTree tree;
