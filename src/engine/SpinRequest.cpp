@@ -1,5 +1,6 @@
 #include "SpinRequest.h"
 
+#include "core/Checked.h"
 #include "features/Money.h"
 #include "game/Zandor.h"
 
@@ -141,7 +142,7 @@ void SpinRequest::keyPress(int& keyCode)
         return;
     }
     z.c.autoplayon.setEnabled(false);
-    ++st.KeyPressCount;
+    add(st.KeyPressCount, 1);
     if (st.KeyPressCount > 1)
         return;
     if (keyCode == 32) {

@@ -25,9 +25,10 @@ void Credits::coinTick()
     auto& st = z.st;
     auto& c = z.c;
     z.t.tmrlineflash.stop();
-    ++st.CoinTicks;
+    add(st.CoinTicks, 1);
     if (st.CoinTicks < 30) {
-        if (++st.CoinPhase == 3)
+        add(st.CoinPhase, 1);
+        if (st.CoinPhase == 3)
             st.CoinPhase = 1;
         c.autoplayon.setEnabled(true);
         if (st.CoinPhase == 1) {

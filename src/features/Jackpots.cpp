@@ -11,7 +11,8 @@ void Jackpots::tick()
     auto& st = z.st;
     z.keyPreview = true;
     add(st.IdleTicks, 1);
-    if (++st.TickCycle > 50)
+    add(st.TickCycle, 1);
+    if (st.TickCycle > 50)
         st.TickCycle = 1;
     z.c.lblgrand.setText(Money::dollars(z.mod.grand));
     z.c.lblmajor.setText(Money::dollars(z.mod.major));
