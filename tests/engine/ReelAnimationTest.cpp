@@ -29,15 +29,12 @@ public:
     long paused = 0;
 };
 
-class ReelAnimationTest : public ::testing::Test {
+class ReelAnimationTest : public BasicGameFixture<FilmingClock> {
 protected:
     ReelAnimationTest()
     {
-        mod.machinepay = 5;
-        mod.reelspeed = 1;
         mod.bank = 1000;
         mod.soundonoff = -1;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
         clock.onStep = [this] {
             std::array<int, 6> tops{};
             for (int r = 1; r <= 5; ++r)
@@ -45,19 +42,6 @@ protected:
             film.push_back(tops);
         };
     }
-    void spin(std::initializer_list<int> stops)
-    {
-        random.outcome(stops, 2, 1);
-        game->c.play(1).press();
-    }
-    FilmingClock clock;
-    Scheduler scheduler{clock};
-    ScriptedRandom random;
-    RecordingSound sound;
-    ScriptedDialogs dialogs;
-    MemorySettingsStore store;
-    Modzandor mod;
-    std::unique_ptr<Zandor> game;
     std::vector<std::array<int, 6>> film;
     bool free = false;
 };

@@ -13,9 +13,11 @@
 
 namespace zandor::test {
 
-class GameFixture : public ::testing::Test {
+// ClockT is the game's clock: a VirtualClock or a test clock built on it.
+template <class ClockT = VirtualClock>
+class BasicGameFixture : public ::testing::Test {
 protected:
-    GameFixture()
+    BasicGameFixture()
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
@@ -42,7 +44,7 @@ protected:
     Zandor& g() { return *game; }
     WindowState& st() { return game->st; }
 
-    VirtualClock clock;
+    ClockT clock;
     Scheduler scheduler{clock};
     ScriptedRandom random;
     RecordingSound sound;
@@ -51,5 +53,7 @@ protected:
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 };
+
+using GameFixture = BasicGameFixture<>;
 
 } // namespace zandor::test
