@@ -8,7 +8,7 @@
 
 namespace zandor {
 
-GameWindow::GameWindow(Zandor& game, const QString& artFolder)
+GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
     : game_(game), art_(artFolder), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler)
 {
     syncTitle();

@@ -7,7 +7,7 @@
 #include "PointerRouter.h"
 #include "SceneRenderer.h"
 #include "SchedulerPump.h"
-#include "game/Zandor.h"
+#include "window/MainWindow.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -20,7 +20,7 @@ namespace zandor {
 class GameWindow : public QWidget {
 public:
     // artFolder holds the SVG sheets (the program's own art by default).
-    explicit GameWindow(Zandor& game, const QString& artFolder = QStringLiteral(":/art"));
+    explicit GameWindow(MainWindow& game, const QString& artFolder = QStringLiteral(":/art"));
     ~GameWindow() override;
 
     // Renders the artwork the next paint of a surface of that many device pixels
@@ -53,7 +53,7 @@ private:
     QSize deviceSize() const;
     static int buttonCode(Qt::MouseButton b);
 
-    Zandor& game_;
+    MainWindow& game_;
     ArtLibrary art_;
     AppFonts fonts_;
     SceneRenderer renderer_;

@@ -1,6 +1,6 @@
 #include "Placement.h"
 
-#include "game/MainControls.h"
+#include "window/MainControls.h"
 
 namespace zandor {
 

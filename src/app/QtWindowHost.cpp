@@ -7,14 +7,16 @@
 
 namespace zandor {
 
-QtWindowHost::QtWindowHost(QWidget& window) : window_(window) {}
-
-QtWindowHost::~QtWindowHost() { window_.removeEventFilter(this); }
+QtWindowHost::~QtWindowHost()
+{
+    if (window_)
+        window_->removeEventFilter(this);
+}
 
 void QtWindowHost::connect(GameLifecycle& lifecycle)
 {
     lifecycle_ = &lifecycle;
-    window_.installEventFilter(this);
+    window_->installEventFilter(this);
     signals_ = std::make_unique<ShutdownSignals>([this](int) { endFromOutside(); });
     auto* app = qApp;
 #if QT_CONFIG(sessionmanager)
@@ -32,27 +34,27 @@ void QtWindowHost::endFromOutside()
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
 {
     // The close event (QueryUnload): never refused, it ends the game first.
-    if (watched == &window_ && event->type() == QEvent::Close && lifecycle_)
+    if (watched == window_ && event->type() == QEvent::Close && lifecycle_)
         lifecycle_->queryUnload();
     return false;
 }
 
-void QtWindowHost::placeAtTopLeft() { window_.move(0, 0); }
+void QtWindowHost::placeAtTopLeft() { window_->move(0, 0); }
 
-void QtWindowHost::showWindow() { window_.show(); }
+void QtWindowHost::showWindow() { window_->show(); }
 
 void QtWindowHost::setDefaultPointer()
 {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
-    window_.unsetCursor();
+    window_->unsetCursor();
 }
 
 void QtWindowHost::closeAndQuit()
 {
     // The close raises the close event (and so EndGame once more) unless the
     // window is already closing; the program then leaves its event loops.
-    window_.close();
+    window_->close();
     QCoreApplication::quit();
 }
 

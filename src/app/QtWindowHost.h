@@ -5,21 +5,25 @@
 // SIGTERM, SIGHUP and SIGINT.
 #include "ShutdownSignals.h"
 #include "lifecycle/GameLifecycle.h"
-#include "lifecycle/WindowHost.h"
+#include "core/WindowHost.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <memory>
-
-class QWidget;
 
 namespace zandor {
 
 class QtWindowHost : public WindowHost, private QObject {
 public:
-    explicit QtWindowHost(QWidget& window);
+    // The window may be given later, once it is built (it draws the game that
+    // needs this host), but before start-up.
+    QtWindowHost() = default;
+    explicit QtWindowHost(QWidget& window) : window_(&window) {}
     ~QtWindowHost() override;
 
+    void setWindow(QWidget& window) { window_ = &window; }
     // Sends every request to end the program to the lifecycle's EndGame.
     void connect(GameLifecycle& lifecycle);
 
@@ -35,7 +39,7 @@ private:
     // A request from outside the window; answered once.
     void endFromOutside();
 
-    QWidget& window_;
+    QPointer<QWidget> window_; // null once the window is gone
     GameLifecycle* lifecycle_ = nullptr;
     std::unique_ptr<ShutdownSignals> signals_;
 };

@@ -2,7 +2,7 @@
 
 #include "Placement.h"
 #include "StripPicture.h"
-#include "engine/Symbol.h"
+#include "engine/rules/Symbol.h"
 
 #include <cmath>
 

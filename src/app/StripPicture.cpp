@@ -1,6 +1,6 @@
 #include "StripPicture.h"
 
-#include "engine/ReelStrips.h"
+#include "engine/rules/ReelStrips.h"
 
 namespace zandor {
 

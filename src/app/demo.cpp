@@ -3,8 +3,8 @@
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
-#include "engine/Paylines.h"
-#include "engine/ReelStrips.h"
+#include "engine/rules/Paylines.h"
+#include "engine/rules/ReelStrips.h"
 #include "game/Zandor.h"
 
 #include <cstdio>
@@ -30,34 +30,35 @@ int main(int argc, char** argv)
     SilentOutput sound;
     SilentDialogs dialogs;
     MemorySettingsStore store;
+    NoWindowHost host;
     Modzandor mod;
     mod.machinepay = 5;
     mod.reelspeed = 1;
     mod.bank = 500;
-    Zandor game({scheduler, random, sound, dialogs, store}, mod);
+    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
 
     std::printf("Credit %s (%s), 25 lines at 1 coin\n", std::to_string(mod.bank).c_str(), "coins");
     for (int i = 1; i <= spins; ++i) {
-        game.c.pplay(1).mouseDown();
-        game.c.pplay(1).mouseUp();
+        game.window.c.pplay(1).mouseDown();
+        game.window.c.pplay(1).mouseUp();
         scheduler.runFor(3000, [&](std::int64_t t) { clock.set(t); });
         std::printf("\nSpin %d: stops", i);
         for (int r = 1; r <= 5; ++r)
-            std::printf(" %d", game.st.StopNumber[r]);
+            std::printf(" %d", game.window.st.StopNumber[r]);
         std::printf("\n");
-        const bool free = game.st.FreeSpinsAwarded >= 1;
+        const bool free = game.window.st.FreeSpinsAwarded >= 1;
         for (int row = 1; row <= 3; ++row) {
             for (int r = 1; r <= 5; ++r)
-                std::printf(" %-6s", name(ReelStrips::atStop(r, game.st.StopNumber[r], row, free)));
+                std::printf(" %-6s", name(ReelStrips::atStop(r, game.window.st.StopNumber[r], row, free)));
             std::printf("\n");
         }
-        for (int l = 1; l <= game.st.LinesPlayed; ++l)
-            if (game.st.LineWin[l])
-                std::printf("  line %d: %d in a row\n", l, game.st.LineWinLength[l]);
-        if (game.st.ScatterCount >= 2)
-            std::printf("  %d scatters and wilds\n", game.st.ScatterCount);
-        std::printf("  win %d  credit %s %s  [%s]\n", game.st.SpinWin, game.c.PANELBANK.text().c_str(),
-                    game.c.Lblcredit.text().c_str(), game.c.LABWIN.text().c_str());
+        for (int l = 1; l <= game.window.st.LinesPlayed; ++l)
+            if (game.window.st.LineWin[l])
+                std::printf("  line %d: %d in a row\n", l, game.window.st.LineWinLength[l]);
+        if (game.window.st.ScatterCount >= 2)
+            std::printf("  %d scatters and wilds\n", game.window.st.ScatterCount);
+        std::printf("  win %d  credit %s %s  [%s]\n", game.window.st.SpinWin, game.window.c.PANELBANK.text().c_str(),
+                    game.window.c.Lblcredit.text().c_str(), game.window.c.LABWIN.text().c_str());
     }
     return 0;
 }

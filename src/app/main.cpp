@@ -5,8 +5,8 @@
 #include "QtWindowHost.h"
 #include "StartupTrace.h"
 #include "core/SeededRandom.h"
-#include "features/Money.h"
-#include "lifecycle/GameLifecycle.h"
+#include "window/Money.h"
+#include "game/Zandor.h"
 #include "lifecycle/IniSettingsStore.h"
 
 #include <QApplication>
@@ -30,22 +30,22 @@ int main(int argc, char** argv)
     Modzandor mod;
     mod.machinepay = 5;
     mod.reelspeed = 1;
-    Zandor game({scheduler, random, sound, dialogs, store}, mod);
+    // Start-up loads player slot 1; every way out (close box, exit picture,
+    // session end, termination signals) saves it again through EndGame.
+    QtWindowHost host;
+    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
 
-    GameWindow window(game);
+    GameWindow window(game.window);
+    host.setWindow(window);
     dialogs.setParent(&window);
     clock.paintNow = [&window] { window.repaint(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
     window.move(0, 0);
     window.show();
     StartupTrace::mark("shown");
-    // Start-up loads player slot 1; every way out (close box, exit picture,
-    // session end, termination signals) saves it again through EndGame.
-    QtWindowHost host(window);
-    GameLifecycle lifecycle(game, host);
-    host.connect(lifecycle);
-    lifecycle.load();
-    window.setWindowTitle(QString::fromStdString(game.caption));
+    host.connect(game.lifecycle);
+    game.lifecycle.load();
+    window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
     return app.exec();

@@ -8,14 +8,6 @@ Timer& Scheduler::addTimer(const std::string& name, int intervalMs)
     return *timers_.back();
 }
 
-Timer* Scheduler::findTimer(const std::string& name)
-{
-    for (auto& t : timers_)
-        if (t->name() == name)
-            return t.get();
-    return nullptr;
-}
-
 void Scheduler::post(std::function<void()> input) { input_.push_back(std::move(input)); }
 
 Timer* Scheduler::earliestDue() const

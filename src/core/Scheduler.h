@@ -22,7 +22,6 @@ public:
     std::int64_t now() const { return clock_.now(); }
 
     Timer& addTimer(const std::string& name, int intervalMs);
-    Timer* findTimer(const std::string& name);
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
 
     // Queues player input to run at the next point where pending events run.

@@ -1,8 +1,10 @@
 #include "OutcomeDraw.h"
 
-#include "OutcomeRecorder.h"
-#include "ReelStrips.h"
-#include "game/Zandor.h"
+#include "Settlement.h"
+#include "presentation/WinPresentation.h"
+#include "rules/OutcomeRecorder.h"
+#include "rules/ReelStrips.h"
+#include "window/MainWindow.h"
 
 namespace zandor {
 
@@ -12,13 +14,13 @@ void OutcomeDraw::drawOutcome()
     do {
         resetPresentation();
         drawReels();
-    } while (!z.settle.settleSpin());
+    } while (!settle.settleSpin());
 }
 
 void OutcomeDraw::resetPresentation()
 {
-    auto& c = z.c;
-    auto& t = z.t;
+    auto& c = w.c;
+    auto& t = w.t;
     c.doublebutton.setEnabled(false);
     c.pannomoney.hide();
     t.tmrlineflash.stop();
@@ -27,30 +29,30 @@ void OutcomeDraw::resetPresentation()
     t.Timer4.stop();
     t.timerwild.stop();
 
-    OutcomeRecorder::reset(z.st);
+    OutcomeRecorder::reset(w.st);
 
     t.Timerrespin.stop();
-    for (z.st.LineIndex = 1; z.st.LineIndex <= 25; ++z.st.LineIndex)
-        c.lin(z.st.LineIndex).show();
-    for (z.mod.FlashPhase = static_cast<std::int16_t>(z.st.LinesPlayed + 1); z.mod.FlashPhase <= 25; ++z.mod.FlashPhase)
-        c.lin(z.mod.FlashPhase).show();
-    z.mod.FlashPhase = 26;
+    for (w.st.LineIndex = 1; w.st.LineIndex <= 25; ++w.st.LineIndex)
+        c.lin(w.st.LineIndex).show();
+    for (w.mod.FlashPhase = static_cast<std::int16_t>(w.st.LinesPlayed + 1); w.mod.FlashPhase <= 25; ++w.mod.FlashPhase)
+        c.lin(w.mod.FlashPhase).show();
+    w.mod.FlashPhase = 26;
     c.Lineflash.each([](Control& l) { l.hide(); });
-    z.doEvents();
+    w.doEvents();
 
-    z.presentation.blankCells();
-    z.doEvents();
+    presentation.blankCells();
+    w.doEvents();
 }
 
 void OutcomeDraw::drawReels()
 {
-    auto& st = z.st;
+    auto& st = w.st;
     const bool free = st.FreeSpinsAwarded >= 1;
     const bool freeSpinMode = st.FreeSpinMode == -1;
     for (int r = 1; r <= 5; ++r) {
         if (r == 3)
-            st.BellCoin = static_cast<std::int16_t>(z.svc.random.draw(2));
-        const int stop = z.svc.random.draw(ReelStrips::kStops);
+            st.BellCoin = static_cast<std::int16_t>(w.svc.random.draw(2));
+        const int stop = w.svc.random.draw(ReelStrips::kStops);
         OutcomeRecorder::recordReel(st, r, stop, free, freeSpinMode);
     }
 }

@@ -5,11 +5,16 @@
 
 namespace zandor {
 
-class Zandor;
+class MainWindow;
+class Settlement;
+class WinPresentation;
 
 class OutcomeDraw {
 public:
-    explicit OutcomeDraw(Zandor& game) : z(game) {}
+    OutcomeDraw(MainWindow& window, Settlement& settle, WinPresentation& presentation)
+        : w(window), settle(settle), presentation(presentation)
+    {
+    }
 
     void drawOutcome();
 
@@ -17,7 +22,9 @@ private:
     void resetPresentation();
     void drawReels();
 
-    Zandor& z;
+    MainWindow& w;
+    Settlement& settle;
+    WinPresentation& presentation;
 };
 
 } // namespace zandor

@@ -1,6 +1,8 @@
 #include "ReelAnimation.h"
 
-#include "game/Zandor.h"
+#include "features/Credits.h"
+#include "window/Cells.h"
+#include "window/MainWindow.h"
 
 namespace zandor {
 
@@ -16,64 +18,64 @@ ReelAnimation::Speed ReelAnimation::speedFor(int reelspeed)
     if (reelspeed >= 8) return {600, 7, 12};
     if (reelspeed >= 4) return {800, 6, 7};
     if (reelspeed >= 2) return {1000, 6, 4};
-    return {1875, 10, 2};
+    return {Cells::kTwips, 10, 2};
 }
 
-void ReelAnimation::move(int reel, int top) { z.c.strip(reel, free_).move(0, top); }
+void ReelAnimation::move(int reel, int top) { w.c.strip(reel, free_).move(0, top); }
 
 void ReelAnimation::step(bool paced)
 {
     if (paced)
-        z.svc.scheduler.pause(speed_.pause);
+        w.svc.scheduler.pause(speed_.pause);
     else
-        z.svc.scheduler.frame();
+        w.svc.scheduler.frame();
 }
 
 void ReelAnimation::stopSounds(int r)
 {
-    const auto& st = z.st;
+    const auto& st = w.st;
     if (st.FreeSpinMode != 0)
         return;
     const bool scatter = st.ScatterCell[r] != 0;
     const bool special = scatter || st.WildCell[r] != 0;
     switch (r) {
     case 1:
-        z.sound(scatter ? 107 : 104);
+        w.sound(scatter ? 107 : 104);
         break;
     case 2:
     case 3:
-        z.sound(104);
+        w.sound(104);
         if (special)
-            z.sound(r == 2 ? 108 : 109);
+            w.sound(r == 2 ? 108 : 109);
         break;
     case 4:
-        z.sound(104);
+        w.sound(104);
         if (special && st.ScatterCount >= 2)
-            z.sound(110);
+            w.sound(110);
         break;
     default:
-        z.sound(104);
+        w.sound(104);
         if (scatter && st.ScatterCount >= 2)
-            z.sound(111);
+            w.sound(111);
         break;
     }
 }
 
 void ReelAnimation::spin(bool free)
 {
-    auto& c = z.c;
-    const auto& S = z.st.ReelStop;
+    auto& c = w.c;
+    const auto& S = w.st.ReelStop;
     free_ = free;
-    speed_ = speedFor(z.mod.reelspeed);
+    speed_ = speedFor(w.mod.reelspeed);
     const int t = speed_.step;
 
     for (int r = 1; r <= 3; ++r) {
         c.strip(r, free).show();
         c.strip(r, !free).hide();
     }
-    if (!free && z.st.FreeSpinMode == 0)
-        z.credits.refreshCredit();
-    z.doEvents();
+    if (!free && w.st.FreeSpinMode == 0)
+        credits.refreshCredit();
+    w.doEvents();
 
     // All reels spin together.
     for (int pass = 0; pass < 6; ++pass)

@@ -5,11 +5,12 @@
 
 namespace zandor {
 
-class Zandor;
+class Credits;
+class MainWindow;
 
 class ReelAnimation {
 public:
-    explicit ReelAnimation(Zandor& game) : z(game) {}
+    ReelAnimation(MainWindow& window, Credits& credits) : w(window), credits(credits) {}
 
     struct Speed {
         int step;   // twips per step
@@ -30,7 +31,8 @@ private:
     // One step of a phase: a shown frame, or the speed's pause for paced phases.
     void step(bool paced);
 
-    Zandor& z;
+    MainWindow& w;
+    Credits& credits;
     bool free_ = false;
     Speed speed_{};
 };

@@ -1,27 +1,28 @@
 #include "Settlement.h"
 
-#include "LineEvaluation.h"
-#include "PayTable.h"
+#include "ReelAnimation.h"
 #include "core/Checked.h"
-#include "features/Money.h"
-#include "game/Zandor.h"
+#include "features/FreeSpins.h"
+#include "features/Jackpots.h"
+#include "rules/LineEvaluation.h"
+#include "rules/PayTable.h"
+#include "rules/PayoutRule.h"
+#include "window/MainWindow.h"
 
 namespace zandor {
 
 bool Settlement::keepOutcome()
 {
-    const auto& st = z.st;
-    const int r = z.svc.random.draw(z.mod.machinepay);
-    if (r == 1)
-        return true;
-    return st.SpinWin <= 2 * st.totalBet() && st.ScatterCount < 3;
+    const auto& st = w.st;
+    const int r = w.svc.random.draw(w.mod.machinepay);
+    return PayoutRule::keeps(r, PayoutRule::isBig(st.SpinWin, st.totalBet(), st.ScatterCount));
 }
 
 bool Settlement::settleSpin()
 {
-    auto& st = z.st;
-    auto& mod = z.mod;
-    z.doEvents();
+    auto& st = w.st;
+    auto& mod = w.mod;
+    w.doEvents();
     if (mod.reelspeed == 0)
         mod.reelspeed = 1;
     if (st.FreeSpinMode == 0) {
@@ -54,7 +55,7 @@ bool Settlement::settleSpin()
             return false;
         }
     } else {
-        z.freeSpins.applyMultiplier();
+        freeSpins.applyMultiplier();
         if (!keepOutcome()) {
             add(mod.total, -st.SpinWin);
             st.SpinWin = 0;
@@ -65,39 +66,39 @@ bool Settlement::settleSpin()
     }
 
     if (st.FreeSpinsAwarded < 2)
-        z.reels.spinreels();
+        reels.spinreels();
     else
-        z.reels.spinfreereels();
-    z.t.tmrtick.start();
+        reels.spinfreereels();
+    w.t.tmrtick.start();
 
     if (st.FreeSpinMode != -1) {
         if (st.SpinWin > 0)
             if (const int s = PayTable::winSound(st.SpinWin))
-                z.sound(s);
-        z.doEvents();
+                w.sound(s);
+        w.doEvents();
         markReel3Bell();
         if (st.BellCount > 2)
-            z.jackpots.start();
-        z.t.tmrtick.start();
+            jackpots.start();
+        w.t.tmrtick.start();
     }
 
     st.AutospinDelay = 15;
     if (st.SpinWin > 0) {
-        z.t.Timer4.start();
-        z.t.tmrlineflash.start();
+        w.t.Timer4.start();
+        w.t.tmrlineflash.start();
     }
     if (st.FreeSpinMode == -1)
-        z.t.timerwild.start();
+        w.t.timerwild.start();
     if (st.ScatterCount > 1)
-        z.t.Timerscatters.start();
+        w.t.Timerscatters.start();
     if (st.ScatterCount > 2)
-        z.freeSpins.trigger();
+        freeSpins.trigger();
     for (int l = 1; l <= st.LinesPlayed; ++l)
         if (st.LineWinLength[l] >= 2)
-            z.t.tmrlineflash.start();
+            w.t.tmrlineflash.start();
 
     if (st.FreeSpinMode == -1)
-        z.freeSpins.settleFreeSpin();
+        freeSpins.settleFreeSpin();
     else
         settlePaid();
     return true;
@@ -105,31 +106,31 @@ bool Settlement::settleSpin()
 
 void Settlement::markReel3Bell()
 {
-    const int cell = z.st.BellCell[3];
+    const int cell = w.st.BellCell[3];
     if (cell < 7 || cell > 9)
         return;
-    Control& box = z.c.flasher(cell);
-    box.setPicture("morphing", z.st.BellCoin == 1 ? 1 : 8);
+    Control& box = w.c.flasher(cell);
+    box.setPicture("morphing", w.st.BellCoin == 1 ? 1 : 8);
     box.show();
     if (cell == 9)
-        z.doEvents();
+        w.doEvents();
 }
 
 void Settlement::settlePaid()
 {
-    auto& st = z.st;
-    auto& c = z.c;
-    z.jackpots.growPools();
-    add(z.mod.bank, st.SpinWin);
+    auto& st = w.st;
+    auto& c = w.c;
+    jackpots.growPools();
+    add(w.mod.bank, st.SpinWin);
     if (st.SpinWin > 0) {
-        z.t.Timerwincounter.start();
+        w.t.Timerwincounter.start();
     } else {
         c.LABWIN.setText("    No Win");
         c.lblwin.setText("");
     }
     if (st.SpinWin > 0 && st.FreeSpinsAwarded < 1 && st.AutoplayState == 0)
         c.doublebutton.setEnabled(true);
-    z.keyPreview = true;
+    w.keyPreview = true;
     st.IdleTicks = 0;
     c.btnoptions.setEnabled(true);
 }

@@ -5,27 +5,35 @@
 
 namespace zandor {
 
-class Zandor;
+class FreeSpins;
+class Jackpots;
+class MainWindow;
+class ReelAnimation;
 
 class Settlement {
 public:
-    explicit Settlement(Zandor& game) : z(game) {}
+    Settlement(MainWindow& window, ReelAnimation& reels, FreeSpins& freeSpins, Jackpots& jackpots)
+        : w(window), reels(reels), freeSpins(freeSpins), jackpots(jackpots)
+    {
+    }
 
     // Returns false when the payout control threw the outcome away (everything it
     // changed is restored and the caller draws again); true once the outcome has
     // been animated and settled.
     bool settleSpin();
 
-    // The payout control: true keeps the outcome. A big outcome (more than twice
-    // the total bet, or three or more scatters and wilds) is kept only when a draw
-    // from 1 to machinepay gives 1.
+    // The payout control: draws from 1 to machinepay and returns true when the
+    // outcome on the reels is kept.
     bool keepOutcome();
 
 private:
     void settlePaid();
     void markReel3Bell();
 
-    Zandor& z;
+    MainWindow& w;
+    ReelAnimation& reels;
+    FreeSpins& freeSpins;
+    Jackpots& jackpots;
 };
 
 } // namespace zandor

@@ -1,8 +1,10 @@
 #include "SpinRequest.h"
 
+#include "OutcomeDraw.h"
 #include "core/Checked.h"
-#include "features/Money.h"
-#include "game/Zandor.h"
+#include "features/Credits.h"
+#include "window/MainWindow.h"
+#include "window/Money.h"
 
 namespace zandor {
 
@@ -22,22 +24,22 @@ int SpinRequest::buttonForCoins(int coins)
 
 void SpinRequest::pressCurrentBet()
 {
-    if (const int k = buttonForCoins(z.st.CoinsPerLine))
-        z.c.play(k).press();
+    if (const int k = buttonForCoins(w.st.CoinsPerLine))
+        w.c.play(k).press();
 }
 
 void SpinRequest::click(int k)
 {
-    auto& st = z.st;
-    auto& c = z.c;
+    auto& st = w.st;
+    auto& c = w.c;
     if (!c.play.has(k) || collectPending())
         return;
     c.pplay(k).hide();
-    z.doEvents();
+    w.doEvents();
     c.autoplayon.setEnabled(false);
 
     if (st.FreeSpinMode != -1) {
-        z.sound(113);
+        w.sound(113);
         st.IdleTicks = 0;
         st.AnimFrame = 0;
         st.MultiplierLastFrame = 0;
@@ -52,7 +54,7 @@ void SpinRequest::click(int k)
         st.WinRollValue = 0;
         if (st.FreeSpinsPlayed >= st.FreeSpinsAwarded) {
             st.CoinsPerLine = static_cast<std::int16_t>(coinsForButton(k));
-            if (z.mod.bank < st.totalBet()) {
+            if (w.mod.bank < st.totalBet()) {
                 refuse();
                 return;
             }
@@ -66,8 +68,8 @@ void SpinRequest::click(int k)
         c.LABWIN.setText("          Good Luck");
         c.lblwin.setText(" ");
         c.lbllast.setText(Money::coins(st.totalBet()));
-        z.credits.refreshCredit();
-        z.t.Timerwincounter.stop();
+        credits.refreshCredit();
+        w.t.Timerwincounter.stop();
     }
 
     for (int r = 1; r <= 5; ++r)
@@ -75,38 +77,38 @@ void SpinRequest::click(int k)
     for (int l = 1; l <= 25; ++l)
         st.LineWinLength[l] = 0;
 
-    z.draw.drawOutcome();
+    draw.drawOutcome();
 
     st.KeyPressCount = 0;
     c.autoplayon.setEnabled(true);
-    for (z.mod.FlashPhase = 1; z.mod.FlashPhase <= 25; ++z.mod.FlashPhase)
-        c.lin(z.mod.FlashPhase).setEnabled(false);
+    for (w.mod.FlashPhase = 1; w.mod.FlashPhase <= 25; ++w.mod.FlashPhase)
+        c.lin(w.mod.FlashPhase).setEnabled(false);
 
     if (st.AutoplayState != 0)
         return;
     enableAfterSpin();
 }
 
-bool SpinRequest::collectPending() const { return z.c.takewin.visible(); }
+bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
 
 void SpinRequest::disableForSpin()
 {
-    auto& c = z.c;
+    auto& c = w.c;
     c.coinsin.setEnabled(false);
     c.play.each([](Control& b) { b.setEnabled(false); });
     c.pplay.each([](Control& b) { b.setEnabled(false); });
     c.payline.each([](Control& b) { b.setEnabled(false); });
     c.btnoptions.setEnabled(false);
     c.notes.setEnabled(false);
-    z.t.tmrlineflash.stop();
-    z.t.Timerscatters.stop();
-    z.t.Timer4.stop();
+    w.t.tmrlineflash.stop();
+    w.t.Timerscatters.stop();
+    w.t.Timer4.stop();
     c.doublebutton.setEnabled(false);
 }
 
 void SpinRequest::enableAfterSpin()
 {
-    auto& c = z.c;
+    auto& c = w.c;
     c.play.each([](Control& b) { b.setEnabled(true); });
     c.pplay.each([](Control& b) { b.setEnabled(true); });
     c.payline.each([](Control& b) { b.setEnabled(true); });
@@ -116,8 +118,8 @@ void SpinRequest::enableAfterSpin()
 
 void SpinRequest::refuse()
 {
-    auto& c = z.c;
-    z.sound(103);
+    auto& c = w.c;
+    w.sound(103);
     c.pannomoney.show();
     c.coinsin.setEnabled(true);
     c.notes.setEnabled(true);
@@ -126,22 +128,22 @@ void SpinRequest::refuse()
         c.pplay(i).setEnabled(true);
     }
     c.payline.each([](Control& b) { b.setEnabled(true); });
-    z.st.AutoplayState = 0;
-    z.doEvents();
+    w.st.AutoplayState = 0;
+    w.doEvents();
 }
 
 void SpinRequest::keyPress(int& keyCode)
 {
-    auto& st = z.st;
+    auto& st = w.st;
     if (st.FreeSpinMode == -1 || collectPending())
         return;
-    if (st.totalBet() > z.mod.bank) {
-        z.sound(103);
-        z.c.pannomoney.show();
-        ++z.focusRequests;
+    if (st.totalBet() > w.mod.bank) {
+        w.sound(103);
+        w.c.pannomoney.show();
+        ++w.focusRequests;
         return;
     }
-    z.c.autoplayon.setEnabled(false);
+    w.c.autoplayon.setEnabled(false);
     add(st.KeyPressCount, 1);
     if (st.KeyPressCount > 1)
         return;
@@ -152,8 +154,8 @@ void SpinRequest::keyPress(int& keyCode)
         keyCode = 32;
         st.KeyPressCount = 0;
     }
-    z.c.autoplayon.setEnabled(true);
-    z.keyPreview = false;
+    w.c.autoplayon.setEnabled(true);
+    w.keyPreview = false;
 }
 
 } // namespace zandor

@@ -5,11 +5,13 @@
 
 namespace zandor {
 
-class Zandor;
+class Credits;
+class MainWindow;
+class OutcomeDraw;
 
 class SpinRequest {
 public:
-    explicit SpinRequest(Zandor& game) : z(game) {}
+    SpinRequest(MainWindow& window, OutcomeDraw& draw, Credits& credits) : w(window), draw(draw), credits(credits) {}
 
     // Bet per line of button k (1..6): 1, 2, 3, 5, 10, 20; 0 for another k.
     static int coinsForButton(int k);
@@ -32,7 +34,9 @@ private:
     void disableForSpin();
     void enableAfterSpin();
 
-    Zandor& z;
+    MainWindow& w;
+    OutcomeDraw& draw;
+    Credits& credits;
 };
 
 } // namespace zandor

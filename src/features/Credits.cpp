@@ -1,30 +1,31 @@
 #include "Credits.h"
 
-#include "Money.h"
+#include "FreeSpins.h"
 #include "core/Checked.h"
-#include "game/Zandor.h"
+#include "window/MainWindow.h"
+#include "window/Money.h"
 
 namespace zandor {
 
 void Credits::refreshCredit()
 {
-    z.c.PANELBANK.setText(Money::coins(z.mod.bank));
-    z.c.Lblcredit.setText(Money::dollars(z.mod.bank));
+    w.c.PANELBANK.setText(Money::coins(w.mod.bank));
+    w.c.Lblcredit.setText(Money::dollars(w.mod.bank));
 }
 
 void Credits::coinsMouseDown()
 {
-    z.c.coinsin.hide();
-    z.t.tmrcoins.start();
+    w.c.coinsin.hide();
+    w.t.tmrcoins.start();
 }
 
-void Credits::coinsMouseUp() { z.c.coinsin.show(); }
+void Credits::coinsMouseUp() { w.c.coinsin.show(); }
 
 void Credits::coinTick()
 {
-    auto& st = z.st;
-    auto& c = z.c;
-    z.t.tmrlineflash.stop();
+    auto& st = w.st;
+    auto& c = w.c;
+    w.t.tmrlineflash.stop();
     add(st.CoinTicks, 1);
     if (st.CoinTicks < 30) {
         add(st.CoinPhase, 1);
@@ -35,18 +36,18 @@ void Credits::coinTick()
             c.dollar1.show();
             c.halfcoin1.hide();
         } else {
-            z.sound(102);
+            w.sound(102);
             c.dollar1.hide();
             c.halfcoin1.show();
             c.pannomoney.hide();
-            add(z.mod.bank, 25);
-            add(z.mod.amountinvested, 25);
+            add(w.mod.bank, 25);
+            add(w.mod.amountinvested, 25);
             refreshCredit();
-            z.keyPreview = true;
+            w.keyPreview = true;
         }
         return;
     }
-    z.t.tmrcoins.stop();
+    w.t.tmrcoins.stop();
     st.CoinTicks = 0;
     st.CoinPhase = 0;
     c.dollar1.hide();
@@ -55,20 +56,20 @@ void Credits::coinTick()
 
 void Credits::notesMouseDown()
 {
-    z.c.notes.hide();
-    if (z.st.FreeSpinMode == -1)
+    w.c.notes.hide();
+    if (w.st.FreeSpinMode == -1)
         return;
-    z.sound(130);
-    z.svc.sound.stop();
-    add(z.mod.bank, 5000);
-    z.c.pannomoney.hide();
-    add(z.mod.amountinvested, 5000);
+    w.sound(130);
+    w.svc.sound.stop();
+    add(w.mod.bank, 5000);
+    w.c.pannomoney.hide();
+    add(w.mod.amountinvested, 5000);
     refreshCredit();
-    z.keyPreview = true;
-    z.c.autoplayon.setEnabled(true);
+    w.keyPreview = true;
+    w.c.autoplayon.setEnabled(true);
 }
 
-void Credits::notesMouseUp() { z.c.notes.show(); }
+void Credits::notesMouseUp() { w.c.notes.show(); }
 
 std::int16_t Credits::rollStep(std::int32_t v)
 {
@@ -88,23 +89,23 @@ std::int16_t Credits::rollStep(std::int32_t v)
 
 void Credits::winCounterTick()
 {
-    auto& st = z.st;
-    auto& c = z.c;
-    z.doEvents();
+    auto& st = w.st;
+    auto& c = w.c;
+    w.doEvents();
     if (st.FreeSpinMode == -1) {
         st.WinRollValue = st.SpinWin;
         c.LABWIN.setText(Money::coins(st.FeatureWin));
         c.lblwin.setText(Money::dollars(st.FeatureWin));
-        z.t.Timerwincounter.stop();
+        w.t.Timerwincounter.stop();
         c.Lblcurrentwin.setText(Money::coins(st.SpinWin));
         st.WinRollValue = 0;
         st.WinRollStep = 0;
         c.takewin.setEnabled(false);
-        z.doEvents();
-        z.t.Timerrespin.start();
+        w.doEvents();
+        w.t.Timerrespin.start();
         return;
     }
-    if (z.mod.winroll == 0)
+    if (w.mod.winroll == 0)
         st.WinRollValue = st.SpinWin;
     add(st.WinRollValue, st.WinRollStep);
     st.WinRollStep = rollStep(st.WinRollValue);
@@ -116,15 +117,15 @@ void Credits::winCounterTick()
     c.LABWIN.setText(Money::coins(st.SpinWin));
     c.lblwin.setText(Money::dollars(st.SpinWin));
     refreshCredit();
-    z.t.Timerwincounter.stop();
+    w.t.Timerwincounter.stop();
     st.WinRollValue = 0;
 }
 
 void Credits::takeWin()
 {
-    auto& st = z.st;
-    auto& c = z.c;
-    z.sound(119);
+    auto& st = w.st;
+    auto& c = w.c;
+    w.sound(119);
     st.KeyPressCount = 0;
     st.FreeSpinsPlayed = 0;
     st.FreeSpinsAwarded = 0;
@@ -134,15 +135,15 @@ void Credits::takeWin()
     st.IdleTicks = 0;
     c.LABWIN.setText(Money::coins(st.FeatureWin));
     c.lblwin.setText(Money::dollars(st.FeatureWin));
-    add(z.mod.bank, st.FeatureWin);
+    add(w.mod.bank, st.FeatureWin);
     refreshCredit();
     st.CollectedWin = st.FeatureWin;
     st.FeatureWin = 0;
-    z.freeSpins.hideSpinsLeft();
+    freeSpins.hideSpinsLeft();
     c.play.each([](Control& b) { b.setEnabled(true); });
     c.pplay.each([](Control& b) { b.setEnabled(true); });
     c.payline.each([](Control& b) { b.setEnabled(true); });
-    z.freeSpins.hideCompletedBanner();
+    freeSpins.hideCompletedBanner();
     c.panfreespin.show();
     c.autoplayoff.show();
     c.LABLASTBET.show();
@@ -165,21 +166,21 @@ void Credits::takeWin()
     c.coinsin.show();
     c.coinsin.setEnabled(true);
     c.notes.setEnabled(true);
-    z.t.tmrautospin.stop();
+    w.t.tmrautospin.stop();
     c.doublebutton.show();
     c.doublebutton.setEnabled(true);
     c.takewin.setEnabled(false);
-    z.keyPreview = true;
+    w.keyPreview = true;
 }
 
 void Credits::showButtonsTick()
 {
-    auto& c = z.c;
+    auto& c = w.c;
     c.pplay.each([](Control& b) { b.show(); });
     c.btnoptions.show();
     c.autoplayon.show();
     c.doublebutton.show();
-    z.doEvents();
+    w.doEvents();
 }
 
 } // namespace zandor

@@ -6,11 +6,12 @@
 
 namespace zandor {
 
-class Zandor;
+class FreeSpins;
+class MainWindow;
 
 class Credits {
 public:
-    explicit Credits(Zandor& game) : z(game) {}
+    Credits(MainWindow& window, FreeSpins& freeSpins) : w(window), freeSpins(freeSpins) {}
 
     // PANELBANK shows the credit in coins and Lblcredit in dollars.
     void refreshCredit();
@@ -28,7 +29,8 @@ public:
     static std::int16_t rollStep(std::int32_t shown);
 
 private:
-    Zandor& z;
+    MainWindow& w;
+    FreeSpins& freeSpins;
 };
 
 } // namespace zandor

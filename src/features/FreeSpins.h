@@ -5,11 +5,11 @@
 
 namespace zandor {
 
-class Zandor;
+class MainWindow;
 
 class FreeSpins {
 public:
-    explicit FreeSpins(Zandor& game) : z(game) {}
+    explicit FreeSpins(MainWindow& window) : w(window) {}
 
     // Free-spin step of the settlement: the multiplier of a free spin's win.
     void applyMultiplier() {}
@@ -21,7 +21,7 @@ public:
     void hideCompletedBanner() {}
 
 private:
-    [[maybe_unused]] Zandor& z;
+    [[maybe_unused]] MainWindow& w;
 };
 
 } // namespace zandor

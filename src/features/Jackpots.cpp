@@ -1,23 +1,23 @@
 #include "Jackpots.h"
 
-#include "Money.h"
 #include "core/Checked.h"
-#include "game/Zandor.h"
+#include "window/MainWindow.h"
+#include "window/Money.h"
 
 namespace zandor {
 
 void Jackpots::tick()
 {
-    auto& st = z.st;
-    z.keyPreview = true;
+    auto& st = w.st;
+    w.keyPreview = true;
     add(st.IdleTicks, 1);
     add(st.TickCycle, 1);
     if (st.TickCycle > 50)
         st.TickCycle = 1;
-    z.c.lblgrand.setText(Money::dollars(z.mod.grand));
-    z.c.lblmajor.setText(Money::dollars(z.mod.major));
-    z.c.lblminor.setText(Money::dollars(z.mod.minor));
-    z.doEvents();
+    w.c.lblgrand.setText(Money::dollars(w.mod.grand));
+    w.c.lblmajor.setText(Money::dollars(w.mod.major));
+    w.c.lblminor.setText(Money::dollars(w.mod.minor));
+    w.doEvents();
 }
 
 } // namespace zandor

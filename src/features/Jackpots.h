@@ -6,11 +6,11 @@
 
 namespace zandor {
 
-class Zandor;
+class MainWindow;
 
 class Jackpots {
 public:
-    explicit Jackpots(Zandor& game) : z(game) {}
+    explicit Jackpots(MainWindow& window) : w(window) {}
 
     // Three counting bells on a paid spin.
     void start() {}
@@ -20,7 +20,7 @@ public:
     void tick();
 
 private:
-    Zandor& z;
+    MainWindow& w;
 };
 
 } // namespace zandor

@@ -2,48 +2,47 @@
 
 namespace zandor {
 
-Zandor::Zandor(Services services, Modzandor& module)
-    : svc(services), mod(module), c(tree), t(svc.scheduler), spin(*this), draw(*this), settle(*this),
-      reels(*this), presentation(*this), freeSpins(*this), jackpots(*this), credits(*this)
+Zandor::Zandor(Services services, Modzandor& mod)
+    : window(services, mod), presentation(window), freeSpins(window), credits(window, freeSpins), jackpots(window),
+      reels(window, credits), settle(window, reels, freeSpins, jackpots), draw(window, settle, presentation),
+      spin(window, draw, credits), lifecycle(window, presentation)
 {
     wireHandlers();
-    st.LinesPlayed = 25;
-    st.CoinsPerLine = 1;
-    t.tmrshowbuttons.start();
-}
-
-void Zandor::sound(int id)
-{
-    if (mod.soundonoff == -1)
-        svc.sound.play(id);
-}
-
-void Zandor::keyPress(int& keyCode)
-{
-    if (keyPreview)
-        spin.keyPress(keyCode);
+    window.t.tmrshowbuttons.start();
 }
 
 void Zandor::wireHandlers()
 {
+    MainControls& c = window.c;
+    MainTimers& t = window.t;
+
+    window.onKeyPreview = [this](int& key) { spin.keyPress(key); };
+
+    // Spins: the bet pictures press the program's spin buttons.
     for (int k = 1; k <= 6; ++k) {
         c.play(k).onClick = [this, k] { spin.click(k); };
-        c.pplay(k).onMouseDown = [this, k](int) {
+        c.pplay(k).onMouseDown = [&c, k](int) {
             c.pplay(k).hide();
             c.play(k).press();
         };
-        c.pplay(k).onMouseUp = [this, k](int) { c.pplay(k).show(); };
+        c.pplay(k).onMouseUp = [&c, k](int) { c.pplay(k).show(); };
     }
+
+    // Money.
     c.coinsin.onMouseDown = [this](int) { credits.coinsMouseDown(); };
     c.coinsin.onMouseUp = [this](int) { credits.coinsMouseUp(); };
     c.notes.onMouseDown = [this](int) { credits.notesMouseDown(); };
     c.notes.onMouseUp = [this](int) { credits.notesMouseUp(); };
     c.takewin.onClick = [this] { credits.takeWin(); };
-
     t.tmrcoins.onTick = [this] { credits.coinTick(); };
     t.Timerwincounter.onTick = [this] { credits.winCounterTick(); };
     t.tmrshowbuttons.onTick = [this] { credits.showButtonsTick(); };
+
+    // The tick timer.
     t.tmrtick.onTick = [this] { jackpots.tick(); };
+
+    // The way out.
+    c.Image2.onClick = [this] { lifecycle.endGame(); };
 }
 
 } // namespace zandor

@@ -1,7 +1,8 @@
 #include "GameLifecycle.h"
 
-#include "features/Money.h"
-#include "game/Zandor.h"
+#include "presentation/WinPresentation.h"
+#include "window/MainWindow.h"
+#include "window/Money.h"
 
 #include <exception>
 #include <string>
@@ -28,10 +29,9 @@ void attempt(Step step)
 
 } // namespace
 
-GameLifecycle::GameLifecycle(Zandor& game, WindowHost& windowHost)
-    : z(game), host(windowHost), record(game.svc.store, game.mod)
+GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation)
+    : w(window), presentation(winPresentation), record(window.svc.store, window.mod)
 {
-    z.c.Image2.onClick = [this] { endGame(); };
 }
 
 void GameLifecycle::load()
@@ -39,11 +39,11 @@ void GameLifecycle::load()
     if (loaded_)
         return;
     loaded_ = true;
-    Modzandor& mod = z.mod;
-    auto& c = z.c;
+    Modzandor& mod = w.mod;
+    auto& c = w.c;
 
-    attempt([&] { host.placeAtTopLeft(); });
-    attempt([&] { host.showWindow(); });
+    attempt([&] { w.svc.host.placeAtTopLeft(); });
+    attempt([&] { w.svc.host.showWindow(); });
     attempt([&] {
         if (loadSoundBank)
             loadSoundBank();
@@ -53,21 +53,21 @@ void GameLifecycle::load()
         record.loadPlayerRecord(mod.PlayerSlot, PlayerRecord::LoadMode::StartUp);
     });
     attempt([&] {
-        z.caption = std::string(kCaption).append(mod.currentplayer);
+        w.caption = std::string(kCaption).append(mod.currentplayer);
         c.PANELBANK.setText(Money::coins(mod.bank));
         c.Lblcredit.setText(Money::dollars(mod.bank));
         c.lblgrand.setText(Money::dollars(mod.grand));
         c.lblmajor.setText(Money::dollars(mod.major));
         c.lblminor.setText(Money::dollars(mod.minor));
     });
-    attempt([&] { host.setDefaultPointer(); });
+    attempt([&] { w.svc.host.setDefaultPointer(); });
     attempt([&] {
         if (mod.machinepay == 0)
             mod.machinepay = 5;
         if (mod.reelspeed < 1)
             mod.reelspeed = 1;
-        z.st.LinesPlayed = 25;
-        z.st.CoinsPerLine = 1;
+        w.st.LinesPlayed = 25;
+        w.st.CoinsPerLine = 1;
     });
     attempt([&] {
         // Payline markers: every line's own picture, not reacting to the pointer;
@@ -76,7 +76,7 @@ void GameLifecycle::load()
             c.lin(i).setPicture("linepics", i);
             c.lin(i).setEnabled(false);
         }
-        for (int i = z.st.LinesPlayed + 1; i <= 25; ++i)
+        for (int i = w.st.LinesPlayed + 1; i <= 25; ++i)
             c.lin(i).setPicture("linepics", i + 25);
         c.lin(26).setPicture("linepics", 1);
     });
@@ -84,36 +84,36 @@ void GameLifecycle::load()
         if (mod.reelspeed < 1)
             mod.reelspeed = 1;
     });
-    attempt([&] { z.sound(kStartSound); });
-    attempt([&] { z.presentation.blankCells(); });
+    attempt([&] { w.sound(kStartSound); });
+    attempt([&] { presentation.blankCells(); });
 }
 
 void GameLifecycle::endGame()
 {
     ending_ = true;
-    attempt([&] { z.svc.sound.play(kExitSound); }); // whatever the sound setting
+    attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
     // A record that was never loaded is not saved over the stored one.
     if (loaded_)
-        attempt([&] { record.savePlayerRecord(z.mod.PlayerSlot); });
-    attempt([&] { host.restoreDisplayResolution(); });
+        attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
+    attempt([&] { w.svc.host.restoreDisplayResolution(); });
     attempt([&] {
-        z.t.tmrlineflash.stop();
-        z.t.Timerscatters.stop();
-        z.t.Timer4.stop();
-        z.t.timerwild.stop();
-        z.t.tmrautospin.stop();
-        z.t.Timerwincounter.stop();
+        w.t.tmrlineflash.stop();
+        w.t.Timerscatters.stop();
+        w.t.Timer4.stop();
+        w.t.timerwild.stop();
+        w.t.tmrautospin.stop();
+        w.t.Timerwincounter.stop();
     });
-    attempt([&] { z.doEvents(); });
+    attempt([&] { w.doEvents(); });
     // Closing the window runs endGame once more from its close event; that run
     // (and any other one that comes after) finds the close already under way.
     if (closeRequested_)
         return;
     closeRequested_ = true;
-    attempt([&] { host.closeAndQuit(); });
+    attempt([&] { w.svc.host.closeAndQuit(); });
     // The program has ended: no timer of the window runs any more, so nothing
     // changes after the save.
-    for (const auto& timer : z.svc.scheduler.timers())
+    for (const auto& timer : w.svc.scheduler.timers())
         timer->stop();
 }
 

@@ -5,18 +5,17 @@
 // session and the termination signals): save the player record, restore the
 // display, stop the timers and end the program.
 #include "PlayerRecord.h"
-#include "WindowHost.h"
 
 #include <functional>
 
 namespace zandor {
 
-class Zandor;
+class MainWindow;
+class WinPresentation;
 
 class GameLifecycle {
 public:
-    // Wires the exit picture Image2 to endGame.
-    GameLifecycle(Zandor& game, WindowHost& host);
+    GameLifecycle(MainWindow& window, WinPresentation& presentation);
     GameLifecycle(const GameLifecycle&) = delete;
 
     // Loads the sound bank during start-up, once the window shows and before the
@@ -41,8 +40,8 @@ public:
     bool ending() const { return ending_; }
 
 private:
-    Zandor& z;
-    WindowHost& host;
+    MainWindow& w;
+    WinPresentation& presentation;
     PlayerRecord record;
     bool loaded_ = false;
     bool ending_ = false;

@@ -5,7 +5,7 @@
 // is the module variable of the same name, written as decimal text (the name as
 // typed). Also the autoplay notice flag, shared by every slot.
 #include "core/SettingsStore.h"
-#include "engine/Modzandor.h"
+#include "window/Modzandor.h"
 
 #include <cstdint>
 #include <string>

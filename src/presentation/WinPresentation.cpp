@@ -1,7 +1,7 @@
 #include "WinPresentation.h"
 
-#include "engine/Paylines.h"
-#include "game/Zandor.h"
+#include "window/Cells.h"
+#include "window/MainWindow.h"
 
 namespace zandor {
 
@@ -9,7 +9,7 @@ void WinPresentation::blankCells()
 {
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 1; row <= 3; ++row) {
-            Control& box = z.c.flasher(Paylines::cellNumber(reel, row));
+            Control& box = w.c.flasher(Cells::number(reel, row));
             box.setPicture("ImageList2", 18 + row);
             box.hide();
         }

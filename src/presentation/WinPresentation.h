@@ -3,17 +3,17 @@
 
 namespace zandor {
 
-class Zandor;
+class MainWindow;
 
 class WinPresentation {
 public:
-    explicit WinPresentation(Zandor& game) : z(game) {}
+    explicit WinPresentation(MainWindow& window) : w(window) {}
 
     // Gives every cell box the blank panel of its row and hides it.
     void blankCells();
 
 private:
-    Zandor& z;
+    MainWindow& w;
 };
 
 } // namespace zandor

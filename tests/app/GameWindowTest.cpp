@@ -2,7 +2,7 @@
 #include "GameFixture.h"
 #include "app/GameWindow.h"
 #include "app/Placement.h"
-#include "engine/ReelStrips.h"
+#include "engine/rules/ReelStrips.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "app/Placement.h"
 #include "app/ViewFit.h"
-#include "game/MainControls.h"
+#include "window/MainControls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/Checked.h"
-#include "features/Money.h"
+#include "window/Money.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What a drawn outcome records: stops and strip offsets, where the scatters, wilds
 // and bells stand, and the line codes the settlement reads.
 #include "SpinFixture.h"
-#include "engine/ReelStrips.h"
+#include "engine/rules/ReelStrips.h"
 
 #include <array>
 #include <set>

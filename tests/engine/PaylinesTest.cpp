@@ -1,6 +1,6 @@
 // The payline geometry: rows, serpentine cell numbers and the per-reel row lists
 // through which a drawn stop becomes line codes.
-#include "engine/Paylines.h"
+#include "engine/rules/Paylines.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ TEST(PaylinesTest, CellsAreNumberedInSerpentineOrder)
     constexpr int kCells[3][5] = {{1, 6, 7, 12, 13}, {2, 5, 8, 11, 14}, {3, 4, 9, 10, 15}};
     for (int row = 1; row <= 3; ++row)
         for (int reel = 1; reel <= 5; ++reel) {
-            EXPECT_EQ(Paylines::cellNumber(reel, row), kCells[row - 1][reel - 1]) << "reel " << reel << " row " << row;
-            EXPECT_EQ(Paylines::reelOfCell(kCells[row - 1][reel - 1]), reel);
+            EXPECT_EQ(Cells::number(reel, row), kCells[row - 1][reel - 1]) << "reel " << reel << " row " << row;
+            EXPECT_EQ(Cells::reelOf(kCells[row - 1][reel - 1]), reel);
         }
 }
 
@@ -75,7 +75,7 @@ TEST(PaylinesTest, EveryCellIsPassedByAtLeastSevenLines)
     std::array<int, 16> passes{};
     for (int reel = 1; reel <= 5; ++reel)
         for (int row = 1; row <= 3; ++row)
-            passes[Paylines::cellNumber(reel, row)] += static_cast<int>(Paylines::rowLines(reel, row).size());
+            passes[Cells::number(reel, row)] += static_cast<int>(Paylines::rowLines(reel, row).size());
     for (int cell = 1; cell <= 15; ++cell)
         EXPECT_GE(passes[cell], 7) << "cell " << cell;
     for (int cell : {2, 11, 14})

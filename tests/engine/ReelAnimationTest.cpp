@@ -38,7 +38,7 @@ protected:
         clock.onStep = [this] {
             std::array<int, 6> tops{};
             for (int r = 1; r <= 5; ++r)
-                tops[r] = game->c.strip(r, free).place().top;
+                tops[r] = g().c.strip(r, free).place().top;
             film.push_back(tops);
         };
     }
@@ -57,7 +57,7 @@ TEST_F(ReelAnimationTest, FastestSpeedVisitsTheSpinWindowAndEndsOnEveryStop)
             EXPECT_EQ(film[i][r], expected[i % 3]) << "frame " << i << " reel " << r;
     }
     for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(game->c.strip(r, false).place().top, -1875) << r;
+        EXPECT_EQ(g().c.strip(r, false).place().top, -1875) << r;
     // Reels 2..5 spin 10 passes of 3 steps, then reel 5 settles in 31 steps.
     EXPECT_EQ(film.size(), 18u + 4 * 30 + 31);
 }
@@ -72,7 +72,7 @@ TEST_F(ReelAnimationTest, StoppedReelSettlesUpOntoItsStopWhileTheNextSpins)
     EXPECT_EQ(film.back()[5], -1875 * 22);
     // Every reel rests on its stop at the end.
     for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(game->c.strip(r, false).place().top, game->st.ReelStop[r]);
+        EXPECT_EQ(g().c.strip(r, false).place().top, g().st.ReelStop[r]);
 }
 
 TEST_F(ReelAnimationTest, SlowestSpeedPausesAboutTwoSeconds)
@@ -88,7 +88,7 @@ TEST_F(ReelAnimationTest, UnknownSpeedStillEndsOnTheStops)
     mod.reelspeed = 7;
     spin({2, 4, 6, 8, 10});
     for (int r = 1; r <= 5; ++r)
-        EXPECT_EQ(game->c.strip(r, false).place().top, -1875 * (2 * r)) << r;
+        EXPECT_EQ(g().c.strip(r, false).place().top, -1875 * (2 * r)) << r;
 }
 
 TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
@@ -106,11 +106,15 @@ TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
         // A lone wild on reel 4 stops with the plain click only.
         {{1, 3, 3, 10, 1}, {"104", "104", "104", "104", "104"}},
         {{11, 3, 1, 10, 9}, {"107", "104", "104", "109", "104", "110", "104", "111"}},
+        // Two scatters and wilds are enough for the sounds of reels 4 and 5.
+        {{11, 3, 3, 10, 1}, {"107", "104", "104", "104", "110", "104"}},
+        {{11, 3, 3, 3, 9}, {"107", "104", "104", "104", "104", "111"}},
+        {{1, 3, 3, 3, 9}, {"104", "104", "104", "104", "104"}},
     };
     for (const Case& c : cases) {
         sound.log.clear();
         random.outcome({c.stops[0], c.stops[1], c.stops[2], c.stops[3], c.stops[4]}, 2, 1);
-        game->c.play(1).press();
+        g().c.play(1).press();
         std::vector<std::string> stops;
         for (const auto& s : sound.log)
             if (s == "104" || (s >= "107" && s <= "111" && s.size() == 3))
@@ -122,16 +126,16 @@ TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
 
 TEST_F(ReelAnimationTest, FreeSpinsUseTheFreeStripsSilently)
 {
-    game->st.FreeSpinMode = -1;
-    game->st.FreeSpinsAwarded = 11;
-    game->st.FreeSpinsPlayed = 1;
+    g().st.FreeSpinMode = -1;
+    g().st.FreeSpinsAwarded = 11;
+    g().st.FreeSpinsPlayed = 1;
     free = true;
     random.outcome({11, 1, 1, 10, 9}, 2, 1);
-    game->c.play(1).press();
+    g().c.play(1).press();
     for (int r = 1; r <= 3; ++r) {
-        EXPECT_TRUE(game->c.strip(r, true).visible()) << r;
-        EXPECT_FALSE(game->c.strip(r, false).visible()) << r;
-        EXPECT_EQ(game->c.strip(r, true).place().top, game->st.ReelStop[r]);
+        EXPECT_TRUE(g().c.strip(r, true).visible()) << r;
+        EXPECT_FALSE(g().c.strip(r, false).visible()) << r;
+        EXPECT_EQ(g().c.strip(r, true).place().top, g().st.ReelStop[r]);
     }
     EXPECT_TRUE(sound.log.empty());
 }
@@ -139,7 +143,7 @@ TEST_F(ReelAnimationTest, FreeSpinsUseTheFreeStripsSilently)
 TEST_F(ReelAnimationTest, CreditShowsTheBetTakenOffWhileTheReelsSpin)
 {
     std::set<std::string> shown;
-    clock.onStep = [&] { shown.insert(game->c.PANELBANK.text()); };
+    clock.onStep = [&] { shown.insert(g().c.PANELBANK.text()); };
     spin({1, 3, 3, 3, 1});
     EXPECT_EQ(shown, std::set<std::string>{"975"});
 }

@@ -1,7 +1,7 @@
 // Settling a drawn outcome: the bet, the statistics and the credit of a paid
 // spin, the texts and buttons after it, the win-size sound and the payout control.
 #include "SpinFixture.h"
-#include "engine/PayTable.h"
+#include "engine/rules/PayTable.h"
 
 #include <string>
 

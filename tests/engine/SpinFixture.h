@@ -54,7 +54,7 @@ protected:
     // reaches the focused control.
     int type(int key)
     {
-        game->keyPress(key);
+        g().keyPress(key);
         return key;
     }
 };

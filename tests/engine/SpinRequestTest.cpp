@@ -140,7 +140,10 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
 {
     mod.bank = 1000;
     auto& t = g().t;
-    for (Timer* timer : {&t.tmrlineflash, &t.Timerscatters, &t.Timer4, &t.tmrtick})
+    // The last spin's win of 500 is still rolling up on the meter.
+    st().SpinWin = 500;
+    st().WinRollValue = 100;
+    for (Timer* timer : {&t.tmrlineflash, &t.Timerscatters, &t.Timer4, &t.tmrtick, &t.Timerwincounter})
         timer->start();
     std::vector<std::string> enabledDuring;
     std::string labwin, lblwin, lbllast, panelbank, lblcredit;
@@ -149,7 +152,8 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
         auto& c = g().c;
         enabledDuring = enabledOf(true);
         others = c.btnoptions.enabled() || c.autoplayon.enabled() || c.doublebutton.enabled() ||
-                 t.tmrlineflash.enabled() || t.Timerscatters.enabled() || t.Timer4.enabled() || t.tmrtick.enabled();
+                 t.tmrlineflash.enabled() || t.Timerscatters.enabled() || t.Timer4.enabled() || t.tmrtick.enabled() ||
+                 t.Timerwincounter.enabled();
         labwin = c.LABWIN.text(), lblwin = c.lblwin.text(), lbllast = c.lbllast.text();
         panelbank = c.PANELBANK.text(), lblcredit = c.Lblcredit.text();
     });
@@ -170,6 +174,8 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
     EXPECT_EQ(mod.FlashPhase, 26);
     EXPECT_EQ(st().KeyPressCount, 0);
     EXPECT_TRUE(t.tmrtick.enabled());
+    EXPECT_FALSE(t.Timerwincounter.enabled());
+    EXPECT_EQ(g().c.LABWIN.text(), "    No Win");
 }
 
 TEST_F(SpinRequestTest, PaidRequestClearsTheLastSpinsStateAndAFreeSpinKeepsIt)

@@ -122,6 +122,10 @@ TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
     st().FreeSpinsAwarded = 11;
     st().FreeSpinsPlayed = 11;
     g().c.panfreespin.hide();
+    g().c.autoplayoff.hide();
+    g().c.btnoptions.setEnabled(false);
+    g().keyPreview = false;
+    g().t.tmrautospin.start();
     g().c.takewin.show();
     g().c.takewin.setEnabled(true);
     g().c.takewin.click();
@@ -134,7 +138,33 @@ TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
     EXPECT_TRUE(g().c.panfreespin.visible());
     EXPECT_FALSE(g().c.takewin.visible());
     EXPECT_TRUE(g().c.doublebutton.enabled());
+    EXPECT_TRUE(g().c.autoplayoff.visible());
+    EXPECT_TRUE(g().c.btnoptions.enabled());
+    EXPECT_TRUE(g().c.autoplayon.enabled());
+    EXPECT_TRUE(g().c.coinsin.enabled());
+    EXPECT_TRUE(g().c.notes.enabled());
+    EXPECT_FALSE(g().t.tmrautospin.enabled());
+    EXPECT_TRUE(g().keyPreview);
     EXPECT_EQ(sound.log, std::vector<std::string>{"119"});
+}
+
+TEST_F(CreditsTest, TakeWinDuringAutoplayLeavesOnlyAutoOffInReach)
+{
+    st().AutoplayState = 10;
+    st().FeatureWin = 40;
+    g().c.autoplayoff.hide();
+    g().c.autoplayoff.setEnabled(false);
+    g().t.tmrautospin.start();
+    g().c.takewin.show();
+    g().c.takewin.setEnabled(true);
+    g().c.takewin.click();
+    EXPECT_EQ(mod.bank, 40);
+    EXPECT_TRUE(g().c.autoplayoff.visible());
+    EXPECT_TRUE(g().c.autoplayoff.enabled());
+    EXPECT_FALSE(g().c.autoplayon.visible());
+    EXPECT_FALSE(g().c.btnoptions.enabled());
+    EXPECT_FALSE(g().c.takewin.visible());
+    EXPECT_TRUE(g().t.tmrautospin.enabled()); // autoplay goes on
 }
 
 TEST_F(CreditsTest, PressedPicturesComeBackWithinTheButtonTimer)

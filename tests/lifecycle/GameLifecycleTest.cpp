@@ -55,8 +55,8 @@ class GameLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
-        life = std::make_unique<GameLifecycle>(*game, host);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
+        life = &game->lifecycle;
     }
     void run(std::int64_t ms)
     {
@@ -71,7 +71,7 @@ protected:
     {
         return store.readSetting("zandorslot", "player" + slot, key);
     }
-    Zandor& g() { return *game; }
+    MainWindow& g() { return game->window; }
 
     VirtualClock clock;
     Scheduler scheduler{clock};
@@ -80,9 +80,9 @@ protected:
     ScriptedDialogs dialogs;
     BreakableStore store;
     Modzandor mod;
-    std::unique_ptr<Zandor> game;
     FakeHost host;
-    std::unique_ptr<GameLifecycle> life;
+    std::unique_ptr<Zandor> game;
+    GameLifecycle* life = nullptr;
 };
 
 TEST_F(GameLifecycleTest, AFirstStartOnAnEmptyStoreShowsANewPlayer)

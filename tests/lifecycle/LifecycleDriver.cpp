@@ -55,9 +55,9 @@ int runGame(int argc, char** argv)
     SilentDialogs dialogs;
     IniSettingsStore store;
     Modzandor mod;
-    Zandor game({scheduler, random, sound, dialogs, store}, mod);
     ConsoleHost host;
-    GameLifecycle lifecycle(game, host);
+    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
+    GameLifecycle& lifecycle = game.lifecycle;
     ShutdownSignals termination([&](int) {
         if (!lifecycle.ending())
             lifecycle.endGame();

@@ -8,7 +8,6 @@
 #include "core/MemorySettingsStore.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
-#include "lifecycle/GameLifecycle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,8 +41,8 @@ protected:
 
     void SetUp() override
     {
-        host.connect(life);
-        life.load();
+        host.connect(game.lifecycle);
+        game.lifecycle.load();
         mod.bank = 777;
     }
 
@@ -69,10 +68,9 @@ protected:
     test::ScriptedDialogs dialogs;
     MemorySettingsStore store;
     Modzandor mod;
-    Zandor game{Services{scheduler, random, sound, dialogs, store}, mod};
     QWidget window;
     QtWindowHost host{window};
-    GameLifecycle life{game, host};
+    Zandor game{Services{scheduler, random, sound, dialogs, store, host}, mod};
 };
 
 using Sounds = std::vector<std::string>;
@@ -81,10 +79,11 @@ TEST_F(QtWindowHostTest, StartUpShowsTheWindowAtTheCornerWithTheDefaultPointer)
 {
     QWidget other;
     QtWindowHost otherHost(other);
-    GameLifecycle otherLife(game, otherHost);
+    Modzandor otherMod;
+    Zandor otherGame{Services{scheduler, random, sound, dialogs, store, otherHost}, otherMod};
     other.move(100, 80);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    otherLife.load();
+    otherGame.lifecycle.load();
     EXPECT_TRUE(other.isVisible());
     EXPECT_EQ(other.pos(), QPoint(0, 0));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -103,7 +102,7 @@ TEST_F(QtWindowHostTest, TheCloseBoxSavesOnceAndEndsTheProgram)
 
 TEST_F(QtWindowHostTest, TheExitPictureEndsTheGameAndItsCloseRunsEndGameOnceMore)
 {
-    ASSERT_TRUE(runUntilQuit([&] { game.c.Image2.click(); }));
+    ASSERT_TRUE(runUntilQuit([&] { game.window.c.Image2.click(); }));
     EXPECT_EQ(sound.log, (Sounds{"130", "130"}));
     EXPECT_EQ(savedBank(), "777");
     EXPECT_FALSE(window.isVisible());
@@ -121,7 +120,7 @@ TEST_F(QtWindowHostTest, ATerminationSignalSavesAndEndsTheProgram)
     ASSERT_TRUE(runUntilQuit([] { std::raise(SIGTERM); }));
     EXPECT_EQ(savedBank(), "777");
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(life.ending());
+    EXPECT_TRUE(game.lifecycle.ending());
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // that follow from the strips alone.
 #include "OutcomeEnumeration.h"
 #include "SheetSettings.h"
-#include "engine/ReelStrips.h"
-#include "engine/Symbol.h"
+#include "engine/rules/ReelStrips.h"
+#include "engine/rules/Symbol.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 // recording each reel into the window state and settling its lines.
 #include "OutcomeFigures.h"
 #include "core/SeededRandom.h"
-#include "engine/LineEvaluation.h"
-#include "engine/OutcomeRecorder.h"
-#include "engine/PayTable.h"
-#include "engine/WindowState.h"
+#include "FastEvaluation.h"
+#include "engine/rules/LineEvaluation.h"
+#include "engine/rules/OutcomeRecorder.h"
+#include "engine/rules/PayTable.h"
+#include "window/WindowState.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,8 @@ TEST(Evaluation, OutcomesReadLikeTheSettledSpin)
                 return testing::Message() << "stops " << s[1] << " " << s[2] << " " << s[3] << " " << s[4] << " "
                                           << s[5] << (free ? " on the free strips" : "");
             };
-            LineEvaluation::OutcomeWins wins;
-            LineEvaluation::evaluate(reels, wins);
+            FastEvaluation::OutcomeWins wins;
+            FastEvaluation::evaluate(reels, wins);
             const OutcomeFigures f = OutcomeFigures::of(reels, free == 1);
 
             int jackpotCoins = 0;

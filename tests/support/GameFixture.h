@@ -1,6 +1,6 @@
 #pragma once
 // A whole game window on a virtual clock with scripted draws, recorded sounds
-// and scripted message boxes.
+// and scripted message boxes, and no window system around it.
 #include "RecordingSound.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
@@ -21,7 +21,7 @@ protected:
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
     }
 
     // Lets ms of game time pass at the top level.
@@ -32,8 +32,8 @@ protected:
     // The player presses and releases bet picture k.
     void bet(int k)
     {
-        game->c.pplay(k).mouseDown();
-        game->c.pplay(k).mouseUp();
+        g().c.pplay(k).mouseDown();
+        g().c.pplay(k).mouseUp();
     }
     // Plays one spin at bet picture k on the given stops (paid outcome kept).
     void spin(std::initializer_list<int> stops, int k = 1, int bellCoin = 2)
@@ -41,8 +41,9 @@ protected:
         random.outcome(stops, bellCoin, 1);
         bet(k);
     }
-    Zandor& g() { return *game; }
-    WindowState& st() { return game->st; }
+    // The main window's model: its controls, timers, state and key preview.
+    MainWindow& g() { return game->window; }
+    WindowState& st() { return game->window.st; }
 
     ClockT clock;
     Scheduler scheduler{clock};
@@ -50,6 +51,7 @@ protected:
     RecordingSound sound;
     ScriptedDialogs dialogs;
     MemorySettingsStore store;
+    NoWindowHost host;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 };

@@ -2,6 +2,7 @@
 // spin at 1x and 2x (every reel strip between cells, as during the animation),
 // the idle window, and the very first paint with no artwork rendered yet.
 #include "app/GameWindow.h"
+#include "game/Zandor.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
@@ -21,15 +22,15 @@ struct Game {
         mod.machinepay = 5;
         mod.reelspeed = 1;
         mod.bank = 5000;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
         game->credits.refreshCredit();
-        window = std::make_unique<GameWindow>(*game);
+        window = std::make_unique<GameWindow>(game->window);
     }
     // Puts every strip part-way between cells, as a frame of the spin shows them.
     void midSpin(int frame)
     {
         for (int r = 1; r <= 5; ++r)
-            game->c.strip(r, false).move(0, -4000 - 1875 * ((r * 5 + frame) % 18) - 333 * r - 20 * (frame % 30));
+            game->window.c.strip(r, false).move(0, -4000 - 1875 * ((r * 5 + frame) % 18) - 333 * r - 20 * (frame % 30));
     }
 
     VirtualClock clock;
@@ -38,6 +39,7 @@ struct Game {
     SilentOutput sound;
     SilentDialogs dialogs;
     MemorySettingsStore store;
+    NoWindowHost host;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
     std::unique_ptr<GameWindow> window;

@@ -1,9 +1,9 @@
 #include "FeatureSimulation.h"
 
-#include "FreeSpinRules.h"
-#include "engine/LineEvaluation.h"
-#include "engine/OutcomeRecorder.h"
-#include "engine/ReelStrips.h"
+#include "features/rules/FreeSpinRules.h"
+#include "engine/rules/LineEvaluation.h"
+#include "engine/rules/OutcomeRecorder.h"
+#include "engine/rules/ReelStrips.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ std::int64_t FeatureSimulation::spin()
                 static_cast<std::int16_t>(FreeSpinRules::multiplierForDraw(random_.draw(FreeSpinRules::kDrawRange)));
         win *= st_.FreeSpinMultiplier;
         if (random_.draw(machinepay_) == 1 ||
-            !control_.isBig(st_.LinesPlayed, static_cast<std::int32_t>(win), st_.ScatterCount))
+            !PayoutRule::isBig(static_cast<std::int32_t>(win), st_.LinesPlayed, st_.ScatterCount))
             return win;
         ++rejected_;
         st_.FreeSpinMultiplier = 1;

@@ -3,9 +3,9 @@
 // recording and line evaluation, with real random draws: the check of the
 // free-spin chain, and the feature part of a simulation while the game model does
 // not play the feature itself.
-#include "PayoutControl.h"
+#include "engine/rules/PayoutRule.h"
 #include "core/RandomSource.h"
-#include "engine/WindowState.h"
+#include "window/WindowState.h"
 
 #include <cstdint>
 
@@ -28,7 +28,6 @@ private:
 
     RandomSource& random_;
     int machinepay_;
-    PayoutControl control_;
     WindowState st_;
     std::int64_t spins_ = 0, rejected_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "FreeSpinChain.h"
 
-#include "FreeSpinRules.h"
-#include "PayoutControl.h"
+#include "features/rules/FreeSpinRules.h"
+#include "engine/rules/PayoutRule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +81,7 @@ Vector solveIdentityMinus(const Matrix& m, const Vector& b)
 }
 } // namespace
 
-FreeSpinChain::FreeSpinChain(const OutcomeDistribution& free, int machinepay, PayoutControl& control)
+FreeSpinChain::FreeSpinChain(const OutcomeDistribution& free, int machinepay)
 {
     // One draw from each multiplier: where it moves (kept draws only, by spins
     // added: 0, 11, 16, 21) and what it wins.
@@ -96,7 +96,7 @@ FreeSpinChain::FreeSpinChain(const OutcomeDistribution& free, int machinepay, Pa
             const int a = awardIndex(c.scatters);
             auto add = [&](int to, double weight) {
                 const std::int32_t win = c.win * FreeSpinRules::kMultipliers[to];
-                const double keep = control.isBig(free.lines, win, c.scatters) ? keepBig : 1.0;
+                const double keep = PayoutRule::isBig(win, free.lines, c.scatters) ? keepBig : 1.0;
                 kept[a][from][to] += weight * keep;
                 keptWin[from] += weight * keep * win;
             };

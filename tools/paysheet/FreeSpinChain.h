@@ -22,7 +22,6 @@
 
 namespace zandor::paysheet {
 
-class PayoutControl;
 
 class FreeSpinChain {
 public:
@@ -31,7 +30,7 @@ public:
     using Matrix = std::array<Vector, kStates>;
 
     // free: the free strips' outcomes at the feature's line setting.
-    FreeSpinChain(const OutcomeDistribution& free, int machinepay, PayoutControl& control);
+    FreeSpinChain(const OutcomeDistribution& free, int machinepay);
 
     // Expected win of `spinsLeft` free spins from multiplier 1, in coins per coin
     // bet per line, and the expected number of free spins played.

@@ -2,11 +2,11 @@
 
 #include "FeatureSimulation.h"
 #include "HeadlessGame.h"
-#include "JackpotRules.h"
+#include "features/rules/JackpotRules.h"
 #include "WinBands.h"
 #include "core/SeededRandom.h"
-#include "engine/OutcomeRecorder.h"
-#include "engine/ReelStrips.h"
+#include "engine/rules/OutcomeRecorder.h"
+#include "engine/rules/ReelStrips.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -52,7 +52,7 @@ GameSimulation::Result GameSimulation::run(const Options& o)
 
     CountingRandom random(o.seed);
     HeadlessGame h(random, o.machinepay);
-    Zandor& z = *h.game;
+    MainWindow& z = h.game->window;
     random.state = &z.st;
     z.st.LinesPlayed = static_cast<std::int16_t>(o.lines);
     const int button = SpinRequest::buttonForCoins(o.bet);

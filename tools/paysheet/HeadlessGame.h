@@ -15,7 +15,7 @@ public:
     {
         mod.machinepay = static_cast<std::int16_t>(machinepay);
         mod.reelspeed = 1;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
     }
     // Lets ms of game time pass at the top level of the event loop.
     void run(std::int64_t ms)
@@ -28,6 +28,7 @@ public:
     SilentOutput sound;
     SilentDialogs dialogs;
     MemorySettingsStore store;
+    NoWindowHost host;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 };

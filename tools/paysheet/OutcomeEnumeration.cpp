@@ -1,8 +1,8 @@
 #include "OutcomeEnumeration.h"
 
 #include "OutcomeFigures.h"
-#include "PayoutControl.h"
-#include "engine/ReelStrips.h"
+#include "engine/rules/PayoutRule.h"
+#include "engine/rules/ReelStrips.h"
 
 #include <algorithm>
 #include <atomic>
@@ -88,7 +88,7 @@ WinClass classOf(std::size_t i, std::uint64_t count)
     return c;
 }
 
-OutcomeEnumeration::PerSetting classify(Counts& counts, bool free, PayoutControl& control)
+OutcomeEnumeration::PerSetting classify(Counts& counts, bool free)
 {
     OutcomeEnumeration::PerSetting out;
     for (int k = 0; k < kSettings; ++k) {
@@ -110,7 +110,7 @@ OutcomeEnumeration::PerSetting classify(Counts& counts, bool free, PayoutControl
     }
     for (OutcomeDistribution& d : out)
         for (WinClass& c : d.classes) {
-            c.big = control.isBig(d.lines, c.win, c.scatters);
+            c.big = PayoutRule::isBig(c.win, d.lines, c.scatters);
             d.outcomes += c.count;
         }
     return out;
@@ -150,10 +150,9 @@ OutcomeEnumeration::Result OutcomeEnumeration::run(int threads)
             else
                 total[s]->add(*mine[s]);
         }
-    PayoutControl control;
     Result r;
-    r.paid = classify(*total[0], false, control);
-    r.free = classify(*total[1], true, control);
+    r.paid = classify(*total[0], false);
+    r.free = classify(*total[1], true);
     return r;
 }
 

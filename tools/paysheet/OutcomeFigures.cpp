@@ -1,9 +1,10 @@
 #include "OutcomeFigures.h"
 
-#include "FreeSpinRules.h"
-#include "JackpotRules.h"
-#include "engine/LineEvaluation.h"
-#include "engine/PayTable.h"
+#include "features/rules/FreeSpinRules.h"
+#include "features/rules/JackpotRules.h"
+#include "FastEvaluation.h"
+#include "engine/rules/LineEvaluation.h"
+#include "engine/rules/PayTable.h"
 
 #include <algorithm>
 #include <bit>
@@ -26,8 +27,8 @@ constexpr std::array<std::uint8_t, 32> kSettingOfLine = [] {
 
 OutcomeFigures OutcomeFigures::of(const Reels& reels, bool freeSpinMode)
 {
-    LineEvaluation::OutcomeWins wins;
-    LineEvaluation::evaluate(reels, wins);
+    FastEvaluation::OutcomeWins wins;
+    FastEvaluation::evaluate(reels, wins);
 
     OutcomeFigures f;
     f.scatters = wins.scatterCount;

@@ -2,7 +2,7 @@
 // What the pay sheet reads of one outcome, for all five line settings at once,
 // from the engine's own evaluation of the five reel records.
 #include "SheetSettings.h"
-#include "engine/OutcomeRecorder.h"
+#include "engine/rules/OutcomeRecorder.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "PaySheet.h"
 
-#include "PayoutControl.h"
 
 #include <stdexcept>
 
@@ -10,11 +9,10 @@ PaySheet PaySheet::exact(int threads, int bandBet)
 {
     PaySheet sheet;
     sheet.outcomes = OutcomeEnumeration::run(threads);
-    PayoutControl control;
     for (std::size_t k = 0; k < SheetSettings::kLines.size(); ++k)
         for (int m : SheetSettings::kMachinePays)
             sheet.settings.push_back(
-                SettingSheet::compute(sheet.outcomes.paid[k], sheet.outcomes.free[k], m, bandBet, control));
+                SettingSheet::compute(sheet.outcomes.paid[k], sheet.outcomes.free[k], m, bandBet));
     return sheet;
 }
 

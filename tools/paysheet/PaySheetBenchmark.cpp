@@ -4,9 +4,10 @@
 #include "OutcomeFigures.h"
 #include "PaySheet.h"
 #include "core/SeededRandom.h"
-#include "engine/LineEvaluation.h"
-#include "engine/OutcomeRecorder.h"
-#include "engine/ReelStrips.h"
+#include "FastEvaluation.h"
+#include "engine/rules/LineEvaluation.h"
+#include "engine/rules/OutcomeRecorder.h"
+#include "engine/rules/ReelStrips.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,13 +54,13 @@ void BM_EngineEvaluation(benchmark::State& state)
         for (int s = 1; s <= ReelStrips::kStops; ++s)
             records[r][s] = &OutcomeRecorder::reelRecord(r, s, false);
     std::size_t i = 0;
-    LineEvaluation::OutcomeWins wins;
+    FastEvaluation::OutcomeWins wins;
     std::array<const OutcomeRecorder::ReelRecord*, 6> reels{};
     for (auto _ : state) {
         const auto& s = stops[i++ & (stops.size() - 1)];
         for (int r = 1; r <= 5; ++r)
             reels[r] = records[r][s[r]];
-        LineEvaluation::evaluate(reels, wins);
+        FastEvaluation::evaluate(reels, wins);
         benchmark::DoNotOptimize(wins.payingLines);
     }
     state.SetItemsProcessed(state.iterations());

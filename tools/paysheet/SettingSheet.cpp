@@ -1,14 +1,14 @@
 #include "SettingSheet.h"
 
 #include "FreeSpinChain.h"
-#include "FreeSpinRules.h"
-#include "JackpotRules.h"
+#include "features/rules/FreeSpinRules.h"
+#include "features/rules/JackpotRules.h"
 #include "WinBands.h"
 
 namespace zandor::paysheet {
 
 SettingSheet SettingSheet::compute(const OutcomeDistribution& paid, const OutcomeDistribution& free, int machinepay,
-                                   int bandBet, PayoutControl& control)
+                                   int bandBet)
 {
     SettingSheet s;
     s.lines = paid.lines;
@@ -34,7 +34,7 @@ SettingSheet SettingSheet::compute(const OutcomeDistribution& paid, const Outcom
     }
     s.baseReturn /= s.lines;
 
-    FreeSpinChain chain(free, machinepay, control);
+    FreeSpinChain chain(free, machinepay);
     s.featureEndChance = chain.endChance();
     for (int k = 3; k <= 5; ++k) {
         s.featureWin[k] = chain.expectedWin(FreeSpinRules::spinsAfterTrigger(k));

@@ -17,7 +17,6 @@
 
 namespace zandor::paysheet {
 
-class PayoutControl;
 
 struct SettingSheet {
     int lines = 0;
@@ -49,7 +48,7 @@ struct SettingSheet {
     double totalReturn(int bet) const { return baseReturn + featureReturn + jackpotReturn(bet); }
 
     static SettingSheet compute(const OutcomeDistribution& paid, const OutcomeDistribution& free, int machinepay,
-                                int bandBet, PayoutControl& control);
+                                int bandBet);
 };
 
 } // namespace zandor::paysheet

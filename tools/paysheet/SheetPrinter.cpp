@@ -1,7 +1,7 @@
 #include "SheetPrinter.h"
 
-#include "FreeSpinRules.h"
-#include "JackpotRules.h"
+#include "features/rules/FreeSpinRules.h"
+#include "features/rules/JackpotRules.h"
 #include "SheetSettings.h"
 #include "WinBands.h"
 

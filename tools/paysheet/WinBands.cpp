@@ -1,6 +1,6 @@
 #include "WinBands.h"
 
-#include "engine/PayTable.h"
+#include "engine/rules/PayTable.h"
 
 #include <algorithm>
 

@@ -43,12 +43,13 @@ int main(int argc, char** argv)
     SilentOutput sound;
     SilentDialogs dialogs;
     MemorySettingsStore store;
+    NoWindowHost host;
     Modzandor mod;
-    Zandor game({scheduler, random, sound, dialogs, store}, mod);
+    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
 
     ArtLibrary art;
     AppFonts fonts;
-    SceneRenderer scene(game.tree, art, fonts);
+    SceneRenderer scene(game.window.tree, art, fonts);
     const ViewFit fit(surface);
     std::vector<ArtLibrary::Want> wants = scene.missing(fit);
     std::set<std::pair<std::string, std::pair<int, int>>> seen;

@@ -10,8 +10,6 @@ namespace zandor {
 struct ReelStrips {
     static constexpr int kPositions = 24;
     static constexpr int kStops = 22;   // stop s shows positions s, s+1, s+2
-    static constexpr int kPictureCells = 29; // strip picture: filler, 24 positions, 4 fillers
-    static constexpr int kCellTwips = 1875;
 
     // Position p (1..24) of reel r (1..5); free selects the free strip of reels 1-3.
     static StripCell cell(int reel, int position, bool free);

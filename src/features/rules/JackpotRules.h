@@ -1,11 +1,11 @@
 #pragma once
-// The mystery jackpots as the pay sheet models them: three counting bells on a
-// paid spin start one, and a ball stopping on one of 16 stations picks the pool
-// (12 minor, 3 major, 1 grand). The pools start from their seeds and grow by a
-// fixed amount per paid spin, whatever the bet.
+// The rules of the mystery jackpots, read by the game and the pay sheet: three
+// counting bells on a paid spin start one, and a ball stopping on one of 16
+// stations picks the pool (12 minor, 3 major, 1 grand). The pools start from
+// their seeds and grow by a fixed amount per paid spin, whatever the bet.
 #include <array>
 
-namespace zandor::paysheet {
+namespace zandor {
 
 struct JackpotRules {
     enum Tier { Minor, Major, Grand };
@@ -29,4 +29,4 @@ struct JackpotRules {
     static constexpr long long growthPerSpin() { return kGrowth[0] + kGrowth[1] + kGrowth[2]; }
 };
 
-} // namespace zandor::paysheet
+} // namespace zandor

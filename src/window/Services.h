@@ -5,6 +5,7 @@
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
 #include "core/SoundOutput.h"
+#include "core/WindowHost.h"
 
 namespace zandor {
 
@@ -14,6 +15,7 @@ struct Services {
     SoundOutput& sound;
     Dialogs& dialogs;
     SettingsStore& store;
+    WindowHost& host;
 };
 
 } // namespace zandor

@@ -5,6 +5,7 @@
 // design); places inside picture boxes and panels are in twips (15 per pixel).
 #include "core/ControlArray.h"
 #include "core/ControlTree.h"
+#include "Cells.h"
 
 #include <array>
 
@@ -18,10 +19,9 @@ struct MainLayout {
     static constexpr int kTwipsPerPixel = 15;
     static constexpr std::array<int, 6> kReelLeft{0, 1066, 3044, 5043, 7057, 9082};
     static constexpr int kReelTop = 1025;
-    static constexpr int kReelWidth = 1875;
-    static constexpr int kReelHeight = 5625;
-    static constexpr int kCell = 1875;
-    static constexpr int kStripHeight = 54375;
+    static constexpr int kReelWidth = Cells::kTwips;
+    static constexpr int kReelHeight = 3 * Cells::kTwips;
+    static constexpr int kStripHeight = 29 * Cells::kTwips; // the strip picture's 29 cells
     static constexpr int kPanelTop = 6960;
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-// The free-spin feature as the pay sheet models it: the spins a trigger awards,
-// the multiplier draw and when a free spin draws one. The game model does not play
-// the feature yet, so these rules are stated here, next to the one place that
-// applies them to the engine's own outcome evaluation.
+// The rules of the free-spin feature: the spins a trigger awards, the multiplier
+// draw and when a free spin draws one. The game and the pay sheet both read them.
 #include <array>
 
-namespace zandor::paysheet {
+namespace zandor {
 
 struct FreeSpinRules {
     // Multipliers a free spin can carry, in the order the chain numbers them.
@@ -45,4 +43,4 @@ struct FreeSpinRules {
     }
 };
 
-} // namespace zandor::paysheet
+} // namespace zandor

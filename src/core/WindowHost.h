@@ -1,6 +1,6 @@
 #pragma once
-// What start-up and shut-down ask of the window system around the game window.
-// The app implements it with the real window; tests record the calls.
+// What the game asks of the window system around its main window. The app
+// implements it with the real window; tests record the calls.
 
 namespace zandor {
 
@@ -17,6 +17,16 @@ public:
     // Closes the window, which raises its close event (QueryUnload) once more,
     // and ends the program.
     virtual void closeAndQuit() = 0;
+};
+
+// No window at all: for programs that run the game without a player.
+class NoWindowHost : public WindowHost {
+public:
+    void placeAtTopLeft() override {}
+    void showWindow() override {}
+    void setDefaultPointer() override {}
+    void restoreDisplayResolution() override {}
+    void closeAndQuit() override {}
 };
 
 } // namespace zandor

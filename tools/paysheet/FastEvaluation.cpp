@@ -1,9 +1,9 @@
-#include "LineEvaluation.h"
+#include "FastEvaluation.h"
 
-#include "Paylines.h"
-#include "PayTable.h"
-#include "Symbol.h"
-#include "core/Checked.h"
+#include "engine/rules/LineEvaluation.h"
+#include "engine/rules/Paylines.h"
+#include "engine/rules/PayTable.h"
+#include "engine/rules/Symbol.h"
 
 #include <bit>
 
@@ -11,26 +11,9 @@
 #include <emmintrin.h>
 #endif
 
-namespace zandor {
+namespace zandor::paysheet {
 
 namespace {
-// The order in which a line's symbols are looked at. At most one symbol of a line
-// can pay (only reel 1's symbol carries its code 8), so the order only matters
-// for which symbol is looked at first.
-constexpr int kOrder[10] = {5, 8, 10, 9, 4, 3, 2, 6, 7, 1};
-
-// Bit c set when line code c counts as a win for some symbol: a quick way past the
-// many codes that pay nothing.
-constexpr std::uint64_t kCountingCodes = [] {
-    std::uint64_t mask = 0;
-    for (int code = 0; code < 64; ++code)
-        for (int x = Symbol1; x <= Symbol10; ++x)
-            if (PayTable::countForCode(x, code) > 0)
-                mask |= std::uint64_t{1} << code;
-    return mask;
-}();
-static_assert(kCountingCodes != 0);
-
 // What a line pays once reels 1 and 2 show its symbol (or a wild on reel 2), by
 // symbol and by which of reels 3, 4 and 5 show it too (bit 0 reel 3, bit 1 reel 4,
 // bit 2 reel 5).
@@ -97,39 +80,7 @@ std::uint32_t linesMatchingTwo(const OutcomeRecorder::ReelRecord& a, const Outco
 }
 } // namespace
 
-std::int32_t LineEvaluation::scatterPay(const WindowState& st)
-{
-    return PayTable::scatterMultiple(st.ScatterCount) * st.totalBet();
-}
-
-LineEvaluation::LineWin LineEvaluation::lineWin(const WindowState& st, int line)
-{
-    for (int x : kOrder) {
-        const auto code = static_cast<unsigned>(st.LineCode[x][line]);
-        if (code < 64 && ((kCountingCodes >> code) & 1) == 0)
-            continue;
-        if (const LineWin w = lineWin(x, static_cast<int>(code)); w.count > 0)
-            return w;
-    }
-    return {};
-}
-
-std::int32_t LineEvaluation::linePays(WindowState& st)
-{
-    std::int32_t won = 0;
-    for (st.LineIndex = 1; st.LineIndex <= st.LinesPlayed; ++st.LineIndex) {
-        const int line = st.LineIndex;
-        const LineWin w = lineWin(st, line);
-        if (w.count == 0)
-            continue;
-        add(won, static_cast<std::int64_t>(st.CoinsPerLine) * PayTable::linePay(w.symbol, w.count));
-        st.LineWin[line] = static_cast<std::int16_t>(line);
-        st.LineWinLength[line] = static_cast<std::int16_t>(w.count);
-    }
-    return won;
-}
-
-void LineEvaluation::evaluate(const std::array<const OutcomeRecorder::ReelRecord*, 6>& reels, OutcomeWins& wins)
+void FastEvaluation::evaluate(const std::array<const OutcomeRecorder::ReelRecord*, 6>& reels, OutcomeWins& wins)
 {
     const auto& r1 = reels[1]->lineSymbols;
     const auto& r3 = reels[3]->lineSymbols;
@@ -154,4 +105,4 @@ void LineEvaluation::evaluate(const std::array<const OutcomeRecorder::ReelRecord
                                                   reels[4]->scatters + reels[5]->scatters);
 }
 
-} // namespace zandor
+} // namespace zandor::paysheet

@@ -3,7 +3,7 @@
 // scatters, wilds and bells stand, how many count, and the line code of every
 // line symbol on every payline. Pure and allocation-free, so the pay-sheet tools
 // evaluate outcomes with exactly the code the game plays with.
-#include "WindowState.h"
+#include "window/WindowState.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "MainControls.h"
 
-#include "engine/Paylines.h"
+#include "Cells.h"
 
 #include <string>
 
@@ -57,18 +57,18 @@ ControlArray makeReels(ControlTree& t, std::array<Control*, 6>& windows, std::ar
         windows[r] = &w;
         const std::string name = "reel" + std::to_string(r) + "1";
         strips[r] = &t.add(name, 0, ControlKind::Image, &w);
-        strips[r]->setPlace({0, 0, MainLayout::kCell, MainLayout::kStripHeight});
+        strips[r]->setPlace({0, 0, Cells::kTwips, MainLayout::kStripHeight});
         strips[r]->setPicture(PictureRef{"strip", r, 0});
         if (r <= 3) {
             freeStrips[r] = &t.add("reel" + std::to_string(r) + "free1", 0, ControlKind::Image, &w);
-            freeStrips[r]->setPlace({0, 0, MainLayout::kCell, MainLayout::kStripHeight});
+            freeStrips[r]->setPlace({0, 0, Cells::kTwips, MainLayout::kStripHeight});
             freeStrips[r]->setPicture(PictureRef{"freestrip", r, 0});
             freeStrips[r]->hide();
         }
         for (int row = 1; row <= 3; ++row) {
-            const int cell = Paylines::cellNumber(r, row);
+            const int cell = Cells::number(r, row);
             Control& box = t.add("flasher", cell, ControlKind::PictureBox, &w);
-            box.setPlace({0, (row - 1) * MainLayout::kCell, MainLayout::kCell, MainLayout::kCell});
+            box.setPlace({0, (row - 1) * Cells::kTwips, Cells::kTwips, Cells::kTwips});
             box.hide();
             boxes[cell] = &box;
         }

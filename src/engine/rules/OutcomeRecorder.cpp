@@ -15,7 +15,7 @@ OutcomeRecorder::ReelRecord describeReel(int r, int s, bool free)
     OutcomeRecorder::ReelRecord rec;
     for (int row = 1; row <= 3; ++row) {
         const StripCell cell = ReelStrips::atStop(r, s, row, free);
-        const auto cellNumber = static_cast<std::int16_t>(Paylines::cellNumber(r, row));
+        const auto cellNumber = static_cast<std::int16_t>(Cells::number(r, row));
         std::uint16_t symbols = 0;
         if (isLineSymbol(cell.symbol)) {
             symbols = static_cast<std::uint16_t>(1u << cell.symbol);
@@ -89,7 +89,7 @@ void OutcomeRecorder::recordReel(WindowState& st, int r, int s, bool free, bool 
         if (bellCounts(r, st.BellCoin, freeSpinMode))
             ++st.BellCount;
     }
-    st.ReelStop[r] = -1875 * s;
+    st.ReelStop[r] = -Cells::kTwips * s;
 }
 
 } // namespace zandor

@@ -1,0 +1,23 @@
+#include "MainWindow.h"
+
+namespace zandor {
+
+MainWindow::MainWindow(Services services, Modzandor& module) : svc(services), mod(module), c(tree), t(svc.scheduler)
+{
+    st.LinesPlayed = 25;
+    st.CoinsPerLine = 1;
+}
+
+void MainWindow::sound(int id)
+{
+    if (mod.soundonoff == -1)
+        svc.sound.play(id);
+}
+
+void MainWindow::keyPress(int& keyCode)
+{
+    if (keyPreview && onKeyPreview)
+        onKeyPreview(keyCode);
+}
+
+} // namespace zandor

@@ -1,0 +1,50 @@
+#pragma once
+// The main game window as a passive model: its state and the module values it
+// shares with the other windows, its named controls and timers, the services
+// of the outside world, its caption and its key preview. It holds no rule of
+// the game: the parts of the game take it in their constructors and act on it,
+// and the composition root wires its handlers. The Qt front end draws its
+// controls and forwards mouse and keyboard input to it.
+#include "MainControls.h"
+#include "MainTimers.h"
+#include "Modzandor.h"
+#include "Services.h"
+#include "WindowState.h"
+
+#include <functional>
+#include <string>
+
+namespace zandor {
+
+class MainWindow {
+public:
+    MainWindow(Services services, Modzandor& mod);
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    Services svc;
+    Modzandor& mod;
+    WindowState st;
+    ControlTree tree;
+    MainControls c;
+    MainTimers t;
+
+    std::string caption = "Slots_Zandor";
+    // The window sees key presses before its controls while this is on.
+    bool keyPreview = true;
+    // Set when the program asks to give the window the keyboard focus.
+    int focusRequests = 0;
+    // The window's own key handler, run for each key it previews.
+    std::function<void(int& keyCode)> onKeyPreview;
+
+    // Let pending events run.
+    void doEvents() { svc.scheduler.doEvents(); }
+    // Plays a sound when sound is on.
+    void sound(int id);
+    // A key press seen by the window: with key preview on, the window's handler
+    // sees it first and may change the key code, which then reaches the focused
+    // control.
+    void keyPress(int& keyCode);
+};
+
+} // namespace zandor
