@@ -10,12 +10,14 @@
 
 namespace zandor {
 
+class FreeSpins;
+class Jackpots;
 class MainWindow;
 class WinPresentation;
 
 class GameLifecycle {
 public:
-    GameLifecycle(MainWindow& window, WinPresentation& presentation);
+    GameLifecycle(MainWindow& window, WinPresentation& presentation, FreeSpins& freeSpins, Jackpots& jackpots);
     GameLifecycle(const GameLifecycle&) = delete;
 
     // Loads the sound bank during start-up, once the window shows and before the
@@ -25,7 +27,10 @@ public:
     // The window's Load event; runs once, later calls do nothing.
     void load();
 
-    // EndGame. Each step runs even when one before it failed. Run again while the
+    // EndGame. Each step runs even when one before it failed. Whatever the game
+    // was doing, what the player is owed is credited before the record is saved:
+    // a jackpot won and not yet paid, a free-spin feature's remaining spins
+    // (played out at once) and its total, and the win of a spin still settling. Run again while the
     // window is closing (the close event of its own last step), it repeats the
     // save, the sound and the display restore and leaves the closing to the first
     // run. After the close no timer of the window runs. Before load() nothing is
@@ -40,8 +45,13 @@ public:
     bool ending() const { return ending_; }
 
 private:
+    // Credits what a spin interrupted by the end still owes.
+    void creditOwed();
+
     MainWindow& w;
     WinPresentation& presentation;
+    FreeSpins& freeSpins;
+    Jackpots& jackpots;
     PlayerRecord record;
     bool loaded_ = false;
     bool ending_ = false;

@@ -31,6 +31,9 @@ struct WindowState {
     std::int32_t GambleStake = 0;
     std::int32_t SpinWin = 0;
     std::int32_t FeatureWin = 0;
+    // The accepted spin's win, owed to the player until the paid settlement credits
+    // it or the free-spin feature moves it into FeatureWin.
+    std::int32_t WinOwed = 0;
     std::int16_t IdleTicks = 0;
     std::int16_t TickCycle = 0;
 

@@ -5,6 +5,7 @@
 #include "features/rules/JackpotRules.h"
 #include "WinBands.h"
 #include "core/SeededRandom.h"
+#include "engine/rules/BetButtons.h"
 #include "engine/rules/OutcomeRecorder.h"
 #include "engine/rules/ReelStrips.h"
 
@@ -55,7 +56,7 @@ GameSimulation::Result GameSimulation::run(const Options& o)
     MainWindow& z = h.game->window;
     random.state = &z.st;
     z.st.LinesPlayed = static_cast<std::int16_t>(o.lines);
-    const int button = SpinRequest::buttonForCoins(o.bet);
+    const int button = BetButtons::buttonForCoins(o.bet);
     if (button == 0)
         throw std::invalid_argument("no bet picture for " + std::to_string(o.bet) + " coins per line");
 
