@@ -34,7 +34,10 @@ def expected():
     markers = {f"linepics_{i}": (52, 27) for i in range(1, 51)}
     cells = {k: (125, 125) for k in ("ImageList2_19", "ImageList2_20", "ImageList2_21",
                                      "ImageList2_1", "ImageList2_2")}
-    return {"symbols.svg": sym, "main.svg": main, "markers.svg": markers, "cells.svg": cells}
+    anim = {f"ImageList1_{i}": (125, 125) for i in range(1, 14)}
+    anim.update({f"ImageList2_{i}": (125, 125) for i in range(3, 19)})
+    anim.update({f"morphing_{i}": (125, 125) for i in range(1, 9)})
+    return {"symbols.svg": sym, "main.svg": main, "markers.svg": markers, "cells.svg": cells, "zanim.svg": anim}
 
 
 def build(tool, bindir):

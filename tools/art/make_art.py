@@ -12,6 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svglib import ROOT, Doc  # noqa: E402
 
+import art_anim  # noqa: E402
 import art_cells  # noqa: E402
 import art_main  # noqa: E402
 import art_markers  # noqa: E402
@@ -22,6 +23,9 @@ SHEETS = [
     ("main.svg", "Zandor Slots - cabinet, deck and buttons", art_main.build, 1700),
     ("markers.svg", "Zandor Slots - payline markers", art_markers.build, 700),
     ("cells.svg", "Zandor Slots - reel cells and wild frames", art_cells.build, 700),
+    # Feature sheets: named to sort after the cabinet sheets, because the game looks an id
+    # up sheet by sheet in name order and should not parse these for its first paint.
+    ("zanim.svg", "Zandor Slots - scatter frames, multiplier badges, jackpot-trigger bells", art_anim.build, 700),
 ]
 
 
