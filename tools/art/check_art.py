@@ -37,7 +37,12 @@ def expected():
     anim = {f"ImageList1_{i}": (125, 125) for i in range(1, 14)}
     anim.update({f"ImageList2_{i}": (125, 125) for i in range(3, 19)})
     anim.update({f"morphing_{i}": (125, 125) for i in range(1, 9)})
-    return {"symbols.svg": sym, "main.svg": main, "markers.svg": markers, "cells.svg": cells, "zanim.svg": anim}
+    feat = {"ctlfrees": (461, 65), "ctrlfreesleft": (555, 80), "freespinscompleted": (563, 73),
+            "jackpotframe": (657, 386)}
+    feat.update({f"jackpotball{i}": (104, 108) for i in (1, 2, 3)})
+    feat.update({f"jackpotwin_{i}": (420, 100) for i in range(1, 13)})
+    return {"symbols.svg": sym, "main.svg": main, "markers.svg": markers, "cells.svg": cells, "zanim.svg": anim,
+            "zfeatures.svg": feat}
 
 
 def build(tool, bindir):

@@ -14,6 +14,7 @@ from svglib import ROOT, Doc  # noqa: E402
 
 import art_anim  # noqa: E402
 import art_cells  # noqa: E402
+import art_features  # noqa: E402
 import art_main  # noqa: E402
 import art_markers  # noqa: E402
 import art_symbols  # noqa: E402
@@ -26,6 +27,7 @@ SHEETS = [
     # Feature sheets: named to sort after the cabinet sheets, because the game looks an id
     # up sheet by sheet in name order and should not parse these for its first paint.
     ("zanim.svg", "Zandor Slots - scatter frames, multiplier badges, jackpot-trigger bells", art_anim.build, 700),
+    ("zfeatures.svg", "Zandor Slots - free-spin banners and the mystery jackpot", art_features.build, 1400),
 ]
 
 
