@@ -116,7 +116,8 @@ def jackpot_frame(doc):
     lamps = []
     for i in range(len(cs)):
         (ax, ay, _), (bx, by, _) = cs[i], cs[(i + 1) % len(cs)]
-        lamps.append(((ax + bx) / 2, (ay + by) / 2))
+        # on the sides the lamp sits below the plate of the upper station
+        lamps.append(((ax + bx) / 2, (ay + by) / 2 + (8 if ax == bx else 0)))
     for x, y in lamps:
         out.append(circle(x, y, 3.4, fill="#1a0a02"))
         out.append(circle(x, y, 2.6, fill=doc.rad("jp_lamp", [(0, "#fffbe0"), (0.5, "#ffd040"), (1, "#a86a12")],
