@@ -164,16 +164,18 @@ SWING = [11, 22, 11, -11, -22, -11]        # morphing_2..7, one swing per bell s
 
 
 def ring_arcs(side, strength):
-    """Sound arcs beside the bell, on the side it swings to."""
+    """Sound arcs beside the bell's shoulder, on the side it swings away from."""
     out = []
-    cx = 62.5 + side * 38
-    for i, r in enumerate((8, 14)):
-        a0, a1 = math.radians(-35), math.radians(35)
-        x0, y0 = cx + side * r * math.cos(a0), 70 + r * math.sin(a0)
-        x1, y1 = cx + side * r * math.cos(a1), 70 + r * math.sin(a1)
+    cx, cy = 62.5 + side * 33, 46
+    for i, r in enumerate((7, 12.5)):
+        a0, a1 = math.radians(-40), math.radians(40)
+        x0, y0 = cx + side * r * math.cos(a0), cy + r * math.sin(a0)
+        x1, y1 = cx + side * r * math.cos(a1), cy + r * math.sin(a1)
         sweep = 1 if side > 0 else 0
-        out.append(path(f"M{n(x0)},{n(y0)} A{r},{r} 0 0,{sweep} {n(x1)},{n(y1)}", fill="none", stroke=CREAM,
-                        stroke_width="2.6", stroke_linecap="round", opacity=n(strength * (1 - 0.35 * i))))
+        arc = f"M{n(x0)},{n(y0)} A{r},{r} 0 0,{sweep} {n(x1)},{n(y1)}"
+        op = n(strength * (1 - 0.3 * i))
+        out.append(path(arc, fill="none", stroke="#5a0a10", stroke_width="4.2", stroke_linecap="round", opacity=op))
+        out.append(path(arc, fill="none", stroke=CREAM, stroke_width="2.4", stroke_linecap="round", opacity=op))
     return out
 
 
@@ -186,8 +188,7 @@ def bell_frames(doc):
         out.append(g(bell_art(doc, angle=angle, clapper=-angle * 0.9, pivot=(62.5, 16), scale=0.74,
                               shadow=False, sparkles=False), transform="translate(0,8)"))
         if abs(angle) > 15:
-            side = 1 if angle < 0 else -1
-            out += ring_arcs(side, 0.9)
+            out += ring_arcs(1 if angle > 0 else -1, 1.0)
         out.append(sparkle(30 + 8 * (i % 3), 30 + 6 * (i % 2), 6 + (i % 2) * 2))
         out.append(sparkle(96 - 6 * (i % 2), 92 - 8 * (i % 3), 5))
         doc.sprite(f"morphing_{i + 2}", S, S, out)
