@@ -116,8 +116,8 @@ void Settlement::settlePaid()
     auto& st = w.st;
     auto& c = w.c;
     jackpots.growPools();
-    add(w.mod.bank, st.WinOwed);
-    st.WinOwed = 0;
+    if (add(w.mod.bank, st.WinOwed))
+        st.WinOwed = 0;
     if (st.SpinWin > 0) {
         w.t.Timerwincounter.start();
     } else {

@@ -5,10 +5,18 @@
 #include "features/Credits.h"
 #include "features/Jackpots.h"
 #include "rules/BetButtons.h"
+#include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
+#include <algorithm>
+
 namespace zandor {
+
+namespace {
+constexpr const char* kCreditTooLarge =
+    "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.";
+} // namespace
 
 void SpinRequest::pressCurrentBet()
 {
@@ -44,6 +52,10 @@ void SpinRequest::click(int k)
             st.CoinsPerLine = static_cast<std::int16_t>(BetButtons::coinsForButton(k));
             if (w.mod.bank < st.totalBet()) {
                 refuse();
+                return;
+            }
+            if (!creditHoldsTheLargestWin()) {
+                refuseTooLarge();
                 return;
             }
             c.pannomoney.hide();
@@ -106,11 +118,30 @@ void SpinRequest::enableAfterSpin()
     c.notes.setEnabled(true);
 }
 
+bool SpinRequest::creditHoldsTheLargestWin() const
+{
+    const auto& mod = w.mod;
+    const std::int64_t pool = std::max({mod.grand, mod.major, mod.minor});
+    return CreditLimit::canTake(std::int64_t{mod.bank} - w.st.totalBet(),
+                                CreditLimit::largestSpinWin(w.st.CoinsPerLine, w.st.LinesPlayed, pool));
+}
+
+void SpinRequest::refuseTooLarge()
+{
+    w.svc.dialogs.message(kCreditTooLarge, w.caption, MessageIcon::Information);
+    giveBackControls();
+}
+
 void SpinRequest::refuse()
 {
-    auto& c = w.c;
     w.sound(103);
-    c.pannomoney.show();
+    w.c.pannomoney.show();
+    giveBackControls();
+}
+
+void SpinRequest::giveBackControls()
+{
+    auto& c = w.c;
     c.coinsin.setEnabled(true);
     c.notes.setEnabled(true);
     for (int i = 1; i <= 6; ++i) {
@@ -145,7 +176,9 @@ void SpinRequest::keyPress(int& keyCode)
         st.KeyPressCount = 0;
     }
     w.c.autoplayon.setEnabled(true);
-    w.keyPreview = false;
+    // Previewing comes back with the next tick of the tick timer; before the
+    // first spin that timer is not running, so it comes back at once.
+    w.keyPreview = !w.t.tmrtick.enabled();
 }
 
 } // namespace zandor

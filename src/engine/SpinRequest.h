@@ -32,7 +32,14 @@ private:
     // True while a jackpot won by a paid spin is being decided and paid: no spin
     // is requested then either, so nothing interrupts it.
     bool jackpotPending() const;
+    // Short credit: the not-enough-credit panel.
     void refuse();
+    // A credit so large that the spin's largest win would not fit in it.
+    bool creditHoldsTheLargestWin() const;
+    void refuseTooLarge();
+    // After a refusal: the inserts, bet pictures and line buttons in reach, the
+    // spin buttons not, autoplay off.
+    void giveBackControls();
     void disableForSpin();
     void enableAfterSpin();
 

@@ -93,6 +93,15 @@ void GameLifecycle::load()
     attempt([&] { presentation.blankCells(); });
 }
 
+void GameLifecycle::creditOwed()
+{
+    auto& st = w.st;
+    if (add(w.mod.bank, st.WinOwed))
+        st.WinOwed = 0;
+    if (add(w.mod.bank, st.FeatureWin))
+        st.FeatureWin = 0;
+}
+
 void GameLifecycle::endGame()
 {
     ending_ = true;
@@ -121,17 +130,7 @@ void GameLifecycle::endGame()
     attempt([&] { w.svc.host.closeAndQuit(); });
     // The program has ended: no timer of the window runs any more, so nothing
     // changes after the save.
-    for (const auto& timer : w.svc.scheduler.timers())
-        timer->stop();
-}
-
-void GameLifecycle::creditOwed()
-{
-    auto& st = w.st;
-    add(w.mod.bank, st.WinOwed);
-    st.WinOwed = 0;
-    add(w.mod.bank, st.FeatureWin);
-    st.FeatureWin = 0;
+    w.svc.scheduler.halt();
 }
 
 } // namespace zandor

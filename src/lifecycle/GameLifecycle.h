@@ -27,10 +27,11 @@ public:
     // The window's Load event; runs once, later calls do nothing.
     void load();
 
-    // EndGame. Each step runs even when one before it failed. Whatever the game
-    // was doing, what the player is owed is credited before the record is saved:
-    // a jackpot won and not yet paid, a free-spin feature's remaining spins
-    // (played out at once) and its total, and the win of a spin still settling. Run again while the
+    // EndGame. Each step runs even when one before it failed. What the player is
+    // owed reaches the credit before the record is saved, whatever the game was
+    // doing when it was asked to end: a jackpot won and not yet paid, the free
+    // spins left of a feature (played out at once, unseen) and its total, and the
+    // win of a spin whose outcome stands. Run again while the
     // window is closing (the close event of its own last step), it repeats the
     // save, the sound and the display restore and leaves the closing to the first
     // run. After the close no timer of the window runs. Before load() nothing is
@@ -45,7 +46,7 @@ public:
     bool ending() const { return ending_; }
 
 private:
-    // Credits what a spin interrupted by the end still owes.
+    // Credits the win of a spin whose outcome stands and a feature's total.
     void creditOwed();
 
     MainWindow& w;
