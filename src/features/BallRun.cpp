@@ -12,8 +12,16 @@ constexpr int kLoopSound = 123;
 constexpr int kWonSound = 125;
 } // namespace
 
+void BallRun::owe()
+{
+    if (!paidAtExit_)
+        stage_ = Stage::Owed;
+}
+
 void BallRun::begin()
 {
+    if (paidAtExit_)
+        return;
     auto& st = w.st;
     st.BallDelay = 0;
     st.BallLeft = 0;
@@ -157,12 +165,13 @@ void BallRun::payAtExit()
         tier_ = JackpotRules::tierOfStation(station);
         pools.win(tier_);
         pay();
-        return;
+        break;
     }
     case Stage::Stopped:
         pay();
-        return;
+        break;
     }
+    paidAtExit_ = true;
 }
 
 } // namespace zandor

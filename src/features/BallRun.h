@@ -27,7 +27,7 @@ public:
     Stage stage() const { return stage_; }
 
     // The payout control kept an outcome that starts a jackpot.
-    void owe() { stage_ = Stage::Owed; }
+    void owe();
     // The ball's state is reset and the station after which its first lap starts
     // is drawn; the three balls are hidden.
     void begin();
@@ -36,7 +36,8 @@ public:
     // One tick of tmrshowjackpot: 60 of them show the won tier, then it is paid.
     void showTick();
     // The game ends: a jackpot still owed is decided at once (its station drawn
-    // unless the slowing lap has drawn it), paid, and its pool reset.
+    // unless the slowing lap has drawn it), paid, and its pool reset. A jackpot
+    // paid so is not started again by the handler the end interrupted.
     void payAtExit();
 
     // Ticks of the win display.
@@ -51,6 +52,7 @@ private:
     JackpotPools& pools;
     Credits& credits;
     Stage stage_ = Stage::Idle;
+    bool paidAtExit_ = false;
     JackpotRules::Tier tier_ = JackpotRules::Minor;
 };
 

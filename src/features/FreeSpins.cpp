@@ -66,10 +66,12 @@ void FreeSpins::trigger()
     auto& st = w.st;
     auto& c = w.c;
     auto& t = w.t;
-    add(st.FeatureWin, st.WinOwed); // once, whether a first trigger or a retrigger
-    st.WinOwed = 0;
-    add(w.mod.howmanyspins, 1);
-    pending_.triggerCounted = true;
+    if (add(st.FeatureWin, st.WinOwed)) // once, whether a first trigger or a retrigger
+        st.WinOwed = 0;
+    if (!pending_.triggerCounted) {
+        add(w.mod.howmanyspins, 1);
+        pending_.triggerCounted = true;
+    }
     t.Timerrespin.start();
     if (st.FreeSpinMode == 0)
         w.sound(kTriggerSound);
@@ -117,10 +119,8 @@ void FreeSpins::settleFreeSpin()
     auto& c = w.c;
     const bool retrigger = FreeSpinRules::triggers(st.ScatterCount);
     c.Lblcurrentwin.setText(Money::coins(st.SpinWin));
-    if (!retrigger) { // a triggering spin's win entered with its trigger
-        add(st.FeatureWin, st.WinOwed);
+    if (!retrigger && add(st.FeatureWin, st.WinOwed)) // a triggering spin's win entered with its trigger
         st.WinOwed = 0;
-    }
     c.LABWIN.setText(Money::coins(st.FeatureWin));
     c.lblwin.setText(Money::dollars(st.SpinWin));
     if (st.FreeSpinsPlayed > 0 && !retrigger) {
@@ -180,6 +180,8 @@ void FreeSpins::respinTick()
 int FreeSpins::spinsOwed() const
 {
     const auto& st = w.st;
+    if (settledAtExit_)
+        return 0;
     return st.FreeSpinsAwarded - st.FreeSpinsPlayed - (pending_.uncounted ? 1 : 0) + pending_.award;
 }
 
@@ -200,21 +202,24 @@ void FreeSpins::settleAtExit()
 {
     auto& st = w.st;
     const bool inFeature = st.FreeSpinsAwarded > 0 || pending_.uncounted;
-    if (!inFeature)
+    if (!inFeature || settledAtExit_)
         return;
     // No free spin starts after this: the end lets pending events run before the
     // window closes.
     w.t.Timerrespin.stop();
     w.t.tmrfrees.stop();
     int owed = spinsOwed();
-    if (pending_.award > 0 && !pending_.triggerCounted)
+    if (pending_.award > 0 && !pending_.triggerCounted) {
         add(w.mod.howmanyspins, 1);
+        pending_.triggerCounted = true;
+    }
     // A kept spin not yet settled belongs to the feature total.
-    add(st.FeatureWin, st.WinOwed);
-    st.WinOwed = 0;
+    if (add(st.FeatureWin, st.WinOwed))
+        st.WinOwed = 0;
 
     // The rest is played on a copy of the window's state, from the multiplier in
-    // force, so that a handler this interrupted finds its own state unchanged.
+    // force, so that a handler this interrupted finds its own state as it was and
+    // ends its spin as a free spin.
     WindowState s = st;
     s.FreeSpinMode = -1;
     s.FreeSpinsAwarded = std::max<std::int16_t>(s.FreeSpinsAwarded, 1);
@@ -225,14 +230,13 @@ void FreeSpins::settleAtExit()
             add(w.mod.howmanyspins, 1);
         }
     }
-
-    add(w.mod.bank, st.FeatureWin);
-    st.CollectedWin = st.FeatureWin;
-    st.FeatureWin = 0;
-    st.FreeSpinsAwarded = 0;
-    st.FreeSpinsPlayed = 0;
-    st.FreeSpinMode = 0;
-    pending_ = {};
+    if (add(w.mod.bank, st.FeatureWin)) {
+        st.CollectedWin = st.FeatureWin;
+        st.FeatureWin = 0;
+    }
+    // Settled once: whatever that handler still adds to the total after this is
+    // credited by the end's own step, and no spin is owed twice.
+    settledAtExit_ = true;
 }
 
 } // namespace zandor

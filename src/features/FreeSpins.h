@@ -49,8 +49,10 @@ public:
 
     // The game ends: a feature in progress plays its remaining free spins at once,
     // by the same rules and without being shown, and its whole total is credited.
+    // It does so once; the window's own feature state is left as it stands.
     void settleAtExit();
-    // Free spins still owed to the player: awarded and not yet kept.
+    // Free spins still owed to the player: awarded and not yet kept (none once
+    // the end has settled the feature).
     int spinsOwed() const;
 
 private:
@@ -73,6 +75,7 @@ private:
         bool triggerCounted = false; // its trigger counted in howmanyspins
     };
     Pending pending_;
+    bool settledAtExit_ = false;
 };
 
 } // namespace zandor

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 using namespace zandor;
@@ -30,12 +31,14 @@ public:
 };
 
 // A game over a store it has loaded, played to the end of a scenario unless the
-// player ends it at point number `endAt` (-1: never).
+// player ends it at point number `endAt` (-1: never). Once ended, nothing more of
+// the game runs, unless `goOn`: then the handler the end interrupted runs to its
+// end (the timers stay halted).
 class EndedGame {
 public:
     static constexpr std::int32_t kStart = 10000;
 
-    explicit EndedGame(long endAt) : endAt_(endAt)
+    explicit EndedGame(long endAt, bool goOn = false) : endAt_(endAt), goOn_(goOn)
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
@@ -67,12 +70,13 @@ public:
         } catch (const Ended&) {
             return true;
         }
-        return false;
+        return ended_;
     }
-    // Lets game time pass at the top level, 100 ms at a time, while `more` holds.
+    // Lets game time pass at the top level, 100 ms at a time, while `more` holds
+    // and the game has not ended.
     void runWhile(const std::function<bool()>& more)
     {
-        for (int ms = 0; ms < 120000 && more(); ms += 100) {
+        for (int ms = 0; ms < 120000 && more() && !ended_; ms += 100) {
             point();
             scheduler.runFor(100, [this](std::int64_t t) { clock.set(t); });
         }
@@ -114,11 +118,13 @@ private:
         if (points_++ == endAt_) {
             ended_ = true;
             game->lifecycle.endGame();
-            throw Ended{};
+            if (!goOn_)
+                throw Ended{};
         }
     }
 
     long endAt_;
+    bool goOn_;
     long points_ = 0;
     bool ended_ = false;
     long stopsDrawn_ = 0;
@@ -132,6 +138,8 @@ struct Scenario {
     std::int32_t total; // counted in the statistic
     int majorWon;
 };
+
+void PrintTo(const Scenario& c, std::ostream* os) { *os << c.name; }
 
 void feature(EndedGame& g)
 {
@@ -182,7 +190,7 @@ TEST_P(EndOfGameTest, TheSavedRecordHoldsEverythingOwedAtEveryPointOfTheGame)
         ASSERT_EQ(bank, g.saved("amountinvested") - wager + total + majorWon * 200000) << "ended at point " << at;
         const auto& st = g.game->window.st;
         ASSERT_EQ(st.WinOwed + st.FeatureWin, 0) << at;
-        ASSERT_EQ(st.FreeSpinsAwarded, 0) << at;
+        ASSERT_EQ(g.game->freeSpins.spinsOwed(), 0) << at;
         ASSERT_FALSE(g.game->jackpots.running()) << at;
         if (wager == 0) { // ended before the spin was settled: nothing owed
             ASSERT_EQ(bank, EndedGame::kStart) << at;
@@ -199,6 +207,31 @@ TEST_P(EndOfGameTest, TheSavedRecordHoldsEverythingOwedAtEveryPointOfTheGame)
         }
     }
     EXPECT_GT(settled, points / 2);
+}
+
+// The end's own close event may come after the handler it interrupted has run
+// to its end; it saves again, and still no coin counts twice.
+TEST_P(EndOfGameTest, ASecondEndAfterTheInterruptedHandlerStillCountsEachCoinOnce)
+{
+    const Scenario& s = GetParam();
+    long points = 0;
+    {
+        EndedGame whole(-1);
+        whole.play(s.play);
+        points = whole.points();
+    }
+    for (long at = 0; at < points; ++at) {
+        EndedGame g(at, true);
+        ASSERT_TRUE(g.play(s.play)) << at;
+        g.game->lifecycle.queryUnload();
+        const auto bank = g.saved("bank");
+        ASSERT_EQ(bank, g.saved("amountinvested") - g.saved("wager") + g.saved("total") + g.saved("majorwon") * 200000)
+            << "ended at point " << at;
+        ASSERT_LE(g.saved("majorwon"), s.majorWon) << at;
+        ASSERT_EQ(g.mod.bank, bank) << at;
+        for (const auto& t : g.scheduler.timers())
+            ASSERT_FALSE(t->enabled()) << t->name() << ", ended at point " << at;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGameTest,

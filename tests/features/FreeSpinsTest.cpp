@@ -6,6 +6,7 @@
 #include "features/rules/FreeSpinRules.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ struct AwardCase {
     Stops stops;
     int scatters, awarded, win;
 };
+
+void PrintTo(const AwardCase& c, std::ostream* os) { *os << c.name; }
 
 class AwardTest : public FreeSpinsTest, public ::testing::WithParamInterface<AwardCase> {};
 

@@ -7,6 +7,7 @@
 #include "window/Money.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ struct BallCase {
     std::int32_t award;
     std::int64_t slowLapMs; // from the slow lap's station 1 to the stop
 };
+
+void PrintTo(const BallCase& c, std::ostream* os) { *os << c.name; }
 
 class BallRunTest : public JackpotsTest, public ::testing::WithParamInterface<BallCase> {};
 
