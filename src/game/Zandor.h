@@ -10,7 +10,13 @@
 #include "features/Credits.h"
 #include "features/FreeSpins.h"
 #include "features/Jackpots.h"
+#include "lifecycle/DisplayModeSwitch.h"
 #include "lifecycle/GameLifecycle.h"
+#include "lifecycle/OptionValues.h"
+#include "lifecycle/OptionsDialog.h"
+#include "lifecycle/OptionsStatistics.h"
+#include "lifecycle/OptionsWindow.h"
+#include "lifecycle/PlayerSlots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 
@@ -23,6 +29,8 @@ public:
     Zandor& operator=(const Zandor&) = delete;
 
     MainWindow window;
+    // The options window's model (loaded by the options button).
+    OptionsWindow options;
 
     // The parts, each built after the parts it calls.
     WinPresentation presentation;
@@ -34,9 +42,15 @@ public:
     OutcomeDraw draw;
     SpinRequest spin;
     GameLifecycle lifecycle;
+    OptionValues optionValues;
+    OptionsStatistics optionsStatistics;
+    PlayerSlots playerSlots;
+    OptionsDialog optionsDialog;
+    DisplayModeSwitch displaySwitch;
 
 private:
     void wireHandlers();
+    void wireOptions();
 };
 
 } // namespace zandor

@@ -1,31 +1,19 @@
 #include "GameLifecycle.h"
 
+#include "core/Attempt.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
-#include <exception>
 #include <string>
 
 namespace zandor {
 
 namespace {
 
-constexpr const char* kCaption = "Current Player       ";
 constexpr const char* kFirstSlot = "1";
 constexpr int kStartSound = 117;
 constexpr int kExitSound = 130;
-
-// One step of start-up or shut-down: a step that fails is skipped and the
-// sequence goes on with the next one.
-template <class Step>
-void attempt(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 } // namespace
 
@@ -53,7 +41,7 @@ void GameLifecycle::load()
         record.loadPlayerRecord(mod.PlayerSlot, PlayerRecord::LoadMode::StartUp);
     });
     attempt([&] {
-        w.caption = std::string(kCaption).append(mod.currentplayer);
+        w.caption = MainWindow::kPlayerCaption + mod.currentplayer;
         c.PANELBANK.setText(Money::coins(mod.bank));
         c.Lblcredit.setText(Money::dollars(mod.bank));
         c.lblgrand.setText(Money::dollars(mod.grand));
