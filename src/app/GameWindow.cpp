@@ -111,6 +111,13 @@ QImage GameWindow::grabDesign(double dpr)
     return image;
 }
 
+QRectF GameWindow::designArea() const
+{
+    const QRect device = ViewFit(deviceSize()).designRect();
+    const double dpr = devicePixelRatioF();
+    return QRectF(device.topLeft() / dpr, device.size() / dpr);
+}
+
 QPointF GameWindow::toDesign(QPointF widgetPoint) const
 {
     return ViewFit(deviceSize()).toDesign(widgetPoint * devicePixelRatioF());
@@ -132,6 +139,8 @@ int GameWindow::buttonCode(Qt::MouseButton b)
 
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
+    if (!game_.enabled) // another window of the game is open over this one
+        return;
     if (const int b = buttonCode(e->button())) {
         router_.press(toDesign(e->position()), b);
         afterGameCall();
@@ -148,6 +157,8 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void GameWindow::mouseMoveEvent(QMouseEvent* e)
 {
+    if (!game_.enabled)
+        return;
     router_.move(toDesign(e->position()));
     afterGameCall();
 }
@@ -155,6 +166,8 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e)
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window sees typed characters first while the game previews keys.
+    if (!game_.enabled)
+        return;
     const QString text = e->text();
     if (text.size() != 1 || text.at(0).unicode() >= 128 || !game_.keyPreview) {
         QWidget::keyPressEvent(e);

@@ -35,6 +35,14 @@ public:
     // Called after every paint with the number of paints so far.
     std::function<void(long)> onPainted;
 
+    // Where the design lies in the window, in the window's own coordinates.
+    QRectF designArea() const;
+    // The fonts the window draws with, for the game's other windows.
+    AppFonts& fonts() { return fonts_; }
+    // Something called into the game from outside this window (another window
+    // of the game): timers and caption may have changed.
+    void modelChanged() { afterGameCall(); }
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

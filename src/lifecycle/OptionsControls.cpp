@@ -16,6 +16,14 @@ TextStyle plain(std::uint32_t colour = kBlack, std::uint32_t background = TextSt
     return s;
 }
 
+// The note's small print.
+TextStyle small(std::uint32_t colour, std::uint32_t background)
+{
+    TextStyle s = plain(colour, background);
+    s.points = 7.5;
+    return s;
+}
+
 Control& make(ControlTree& t, const std::string& name, ControlKind kind, Control* parent, Place place,
               std::string text = {}, TextStyle style = plain())
 {
@@ -90,7 +98,8 @@ OptionsControls::OptionsControls(ControlTree& t)
       Amtpayout(options(
           t, "Amtpayout", 3, 0, payout,
           [](int k) {
-              return k == 0 ? Place{120, 360, 1000, 300} : k == 1 ? Place{1200, 360, 735, 300} : Place{1920, 360, 1635, 300};
+              // "Dream Machine !!" a little to the right of its designed 1920, clear of "Loose".
+              return k == 0 ? Place{120, 360, 1000, 300} : k == 1 ? Place{1200, 360, 735, 300} : Place{2000, 360, 1555, 300};
           },
           {"Realistic", "Loose", "Dream Machine !!"})),
       btnokplayer(make(t, "btnokplayer", ControlKind::Button, &Framemain, {120, 4800, 4335, 435},
@@ -103,7 +112,7 @@ OptionsControls::OptionsControls(ControlTree& t)
       cmdlargescreen(make(t, "cmdlargescreen", ControlKind::Button, &Framescreen, {50, 800, 1900, 300},
                           "Large Size 800X600")),
       Text1(make(t, "Text1", ControlKind::TextBox, &Framescreen, {100, 1200, 1750, 705},
-                 "Note :- Some machines \nmay not support this \noption.", plain(kRed, kYellow)))
+                 "Note :- Some machines \nmay not support this \noption.", small(kRed, kYellow)))
 {
     for (Control& c : t.controls())
         designed_.push_back({&c, c.text()});

@@ -15,9 +15,9 @@ constexpr const char* kTitle = "Slots_zandor";
 constexpr const char* kDeleteQuestion = "Are you sure you want to Delete Current Player's Details ?";
 } // namespace
 
-OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& slots, OptionValues& values,
+OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
                              OptionsStatistics& statistics)
-    : w(window), o(options), slots(slots), values(values), statistics(statistics),
+    : w(window), o(options), playerSlots(playerSlots), values(values), statistics(statistics),
       record(window.svc.store, window.mod)
 {
 }
@@ -45,8 +45,8 @@ void OptionsDialog::load()
     Modzandor& m = w.mod;
     attempt([&] { w.svc.host.showDialog(OptionsWindow::kName); });
     attempt([&] { record.savePlayerRecord(m.PlayerSlot); });
-    slots.showSlotNames();
-    if (const int k = slots.currentSlot())
+    playerSlots.showSlotNames();
+    if (const int k = playerSlots.currentSlot())
         o.c.machine(k).setValue(true); // its click loads the slot's record back
     values.showSettings();
     values.showSound();

@@ -15,7 +15,7 @@ class PlayerSlots;
 
 class OptionsDialog {
 public:
-    OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& slots, OptionValues& values,
+    OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
                   OptionsStatistics& statistics);
 
     // MouseDown of btnoptions: the pressed look, then the window, unless free
@@ -45,7 +45,7 @@ private:
 
     MainWindow& w;
     OptionsWindow& o;
-    PlayerSlots& slots;
+    PlayerSlots& playerSlots;
     OptionValues& values;
     OptionsStatistics& statistics;
     PlayerRecord record;
