@@ -29,7 +29,12 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
     connect(&later_, &QTimer::timeout, this, [this] {
         if (wanted_.empty())
             return;
-        art_.pixmap(wanted_.back().id, wanted_.back().size);
+        const ArtLibrary::Want& want = wanted_.back();
+        const double scale = art_.scale();
+        if (want.scale > 0)
+            art_.setScale(want.scale);
+        art_.pixmap(want.id, want.size);
+        art_.setScale(scale);
         wanted_.pop_back();
         if (!wanted_.empty())
             later_.start();
@@ -69,6 +74,10 @@ void GameWindow::paintEvent(QPaintEvent*)
     p.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()); // draw in device pixels
     paintSurface(p, deviceSize());
     p.end();
+    if (forgetAhead_) {
+        forgetAhead_ = false;
+        art_.dropRenderedExcept(ViewFit(deviceSize()).scale());
+    }
     sincePaint_.start();
     repaint_.stop();
     syncTitle();
@@ -89,6 +98,25 @@ void GameWindow::renderAhead(QSize surface)
 {
     for (const ArtLibrary::Want& w : renderer_.missing(ViewFit(surface.isEmpty() ? deviceSize() : surface)))
         art_.pixmap(w.id, w.size);
+}
+
+void GameWindow::renderAheadLater(QSize surface)
+{
+    const ViewFit fit(surface);
+    if (fit.scale() == ViewFit(deviceSize()).scale())
+        return;
+    std::vector<ArtLibrary::Want> more = renderer_.missing(fit);
+    // Rendered from the back: the reel symbols still wanted come first.
+    wanted_.insert(wanted_.begin(), more.begin(), more.end());
+    later_.start();
+}
+
+void GameWindow::forgetAhead()
+{
+    const double now = ViewFit(deviceSize()).scale();
+    std::erase_if(wanted_, [now](const ArtLibrary::Want& w) { return w.scale > 0 && w.scale != now; });
+    forgetAhead_ = true;
+    update();
 }
 
 void GameWindow::paintSurface(QPainter& p, QSize surface)

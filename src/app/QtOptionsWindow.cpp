@@ -68,6 +68,9 @@ QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main)
         corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() - height())));
     }
     move(corner);
+    // The large mode is one click away: its pictures are made meanwhile.
+    if (const QScreen* screen = main.screen())
+        main.renderAheadLater(screen->size() * main.devicePixelRatioF());
 
     syncLater_.setSingleShot(true);
     connect(&syncLater_, &QTimer::timeout, this, [this] {
@@ -78,7 +81,11 @@ QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main)
     sync();
 }
 
-QtOptionsWindow::~QtOptionsWindow() { model_.tree.onChange = nullptr; }
+QtOptionsWindow::~QtOptionsWindow()
+{
+    model_.tree.onChange = nullptr;
+    main_.forgetAhead();
+}
 
 QRect QtOptionsWindow::pixels(const Place& t) const
 {
