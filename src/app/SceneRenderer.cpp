@@ -4,6 +4,9 @@
 #include "StripPicture.h"
 #include "engine/rules/Symbol.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace zandor {
@@ -170,16 +173,23 @@ void SceneRenderer::paintText(QPainter& p, const Control& c, const QRectF& desig
         return;
     const TextStyle& style = c.style();
     QRectF box = design;
-    if (style.autoSize && c.kind() == ControlKind::Label) {
+    if (style.autoSize && c.kind() == ControlKind::Label && !style.shrinkToFit) {
         box.setWidth(Placement::kDesignWidth); // grows to the right to fit its text
         flags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    }
+    const QString text = QString::fromStdString(c.text());
+    QFont font = fonts_.font(style);
+    if (style.shrinkToFit) {
+        const double wide = QFontMetricsF(font).horizontalAdvance(text);
+        if (wide > box.width() && wide > 0)
+            font.setPixelSize(std::max(1, int(font.pixelSize() * box.width() / wide)));
     }
     p.save();
     p.translate(fit_->toDevice(QPointF(0, 0)));
     p.scale(fit_->scale(), fit_->scale());
-    p.setFont(fonts_.font(style));
+    p.setFont(font);
     p.setPen(QColor::fromRgb(style.colour));
-    p.drawText(box, flags, QString::fromStdString(c.text()));
+    p.drawText(box, flags, text);
     p.restore();
 }
 

@@ -54,6 +54,7 @@ bool Settlement::settleSpin()
             st.FreeSpinMultiplier = 1;
             return false;
         }
+        st.WinOwed = st.SpinWin;
     } else {
         freeSpins.applyMultiplier();
         if (!keepOutcome()) {
@@ -63,6 +64,7 @@ bool Settlement::settleSpin()
             st.FreeSpinMultiplier = 1;
             return false;
         }
+        st.WinOwed = st.SpinWin;
     }
 
     if (st.FreeSpinsAwarded < 2)
@@ -121,7 +123,8 @@ void Settlement::settlePaid()
     auto& st = w.st;
     auto& c = w.c;
     jackpots.growPools();
-    add(w.mod.bank, st.SpinWin);
+    if (add(w.mod.bank, st.WinOwed))
+        st.WinOwed = 0;
     if (st.SpinWin > 0) {
         w.t.Timerwincounter.start();
     } else {

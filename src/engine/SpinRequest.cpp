@@ -3,10 +3,18 @@
 #include "OutcomeDraw.h"
 #include "core/Checked.h"
 #include "features/Credits.h"
+#include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
+#include <algorithm>
+
 namespace zandor {
+
+namespace {
+constexpr const char* kCreditTooLarge =
+    "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.";
+} // namespace
 
 int SpinRequest::coinsForButton(int k)
 {
@@ -56,6 +64,10 @@ void SpinRequest::click(int k)
             st.CoinsPerLine = static_cast<std::int16_t>(coinsForButton(k));
             if (w.mod.bank < st.totalBet()) {
                 refuse();
+                return;
+            }
+            if (!creditHoldsTheLargestWin()) {
+                refuseTooLarge();
                 return;
             }
             c.pannomoney.hide();
@@ -116,11 +128,30 @@ void SpinRequest::enableAfterSpin()
     c.notes.setEnabled(true);
 }
 
+bool SpinRequest::creditHoldsTheLargestWin() const
+{
+    const auto& mod = w.mod;
+    const std::int64_t pool = std::max({mod.grand, mod.major, mod.minor});
+    return CreditLimit::canTake(std::int64_t{mod.bank} - w.st.totalBet(),
+                                CreditLimit::largestSpinWin(w.st.CoinsPerLine, w.st.LinesPlayed, pool));
+}
+
+void SpinRequest::refuseTooLarge()
+{
+    w.svc.dialogs.message(kCreditTooLarge, w.caption, MessageIcon::Information);
+    giveBackControls();
+}
+
 void SpinRequest::refuse()
 {
-    auto& c = w.c;
     w.sound(103);
-    c.pannomoney.show();
+    w.c.pannomoney.show();
+    giveBackControls();
+}
+
+void SpinRequest::giveBackControls()
+{
+    auto& c = w.c;
     c.coinsin.setEnabled(true);
     c.notes.setEnabled(true);
     for (int i = 1; i <= 6; ++i) {
@@ -155,7 +186,9 @@ void SpinRequest::keyPress(int& keyCode)
         st.KeyPressCount = 0;
     }
     w.c.autoplayon.setEnabled(true);
-    w.keyPreview = false;
+    // Previewing comes back with the next tick of the tick timer; before the
+    // first spin that timer is not running, so it comes back at once.
+    w.keyPreview = !w.t.tmrtick.enabled();
 }
 
 } // namespace zandor

@@ -30,7 +30,14 @@ private:
     // feature. A spin would clear the uncollected feature total, so no spin is
     // requested then: neither by a spin button nor by a key.
     bool collectPending() const;
+    // Short credit: the not-enough-credit panel.
     void refuse();
+    // A credit so large that the spin's largest win would not fit in it.
+    bool creditHoldsTheLargestWin() const;
+    void refuseTooLarge();
+    // After a refusal: the inserts, bet pictures and line buttons in reach, the
+    // spin buttons not, autoplay off.
+    void giveBackControls();
     void disableForSpin();
     void enableAfterSpin();
 

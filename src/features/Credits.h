@@ -29,6 +29,9 @@ public:
     static std::int16_t rollStep(std::int32_t shown);
 
 private:
+    // Whether the credit can take an insert; tells the player when it cannot.
+    bool creditTakes(std::int32_t coins);
+
     MainWindow& w;
     FreeSpins& freeSpins;
 };

@@ -1,6 +1,7 @@
 #include "GameLifecycle.h"
 
 #include "core/Attempt.h"
+#include "core/Checked.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -76,10 +77,20 @@ void GameLifecycle::load()
     attempt([&] { presentation.blankCells(); });
 }
 
+void GameLifecycle::creditOwed()
+{
+    auto& st = w.st;
+    if (add(w.mod.bank, st.WinOwed))
+        st.WinOwed = 0;
+    if (add(w.mod.bank, st.FeatureWin))
+        st.FeatureWin = 0;
+}
+
 void GameLifecycle::endGame()
 {
     ending_ = true;
     attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    attempt([&] { creditOwed(); });
     // A record that was never loaded is not saved over the stored one.
     if (loaded_)
         attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
@@ -101,8 +112,7 @@ void GameLifecycle::endGame()
     attempt([&] { w.svc.host.closeAndQuit(); });
     // The program has ended: no timer of the window runs any more, so nothing
     // changes after the save.
-    for (const auto& timer : w.svc.scheduler.timers())
-        timer->stop();
+    w.svc.scheduler.halt();
 }
 
 } // namespace zandor

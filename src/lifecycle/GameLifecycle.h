@@ -25,7 +25,10 @@ public:
     // The window's Load event; runs once, later calls do nothing.
     void load();
 
-    // EndGame. Each step runs even when one before it failed. Run again while the
+    // EndGame. Each step runs even when one before it failed. What the player is
+    // owed (the win of a spin whose outcome is drawn, a feature total not yet
+    // collected) reaches the credit before the record is saved, whatever the
+    // game was doing when it was asked to end. Run again while the
     // window is closing (the close event of its own last step), it repeats the
     // save, the sound and the display restore and leaves the closing to the first
     // run. After the close no timer of the window runs. Before load() nothing is
@@ -40,6 +43,8 @@ public:
     bool ending() const { return ending_; }
 
 private:
+    void creditOwed();
+
     MainWindow& w;
     WinPresentation& presentation;
     PlayerRecord record;

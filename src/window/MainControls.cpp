@@ -34,6 +34,14 @@ TextStyle sans(double points, std::uint32_t colour, Align align = Align::Left, b
     return TextStyle{FontRole::Sans, points, true, colour, align, autoSize};
 }
 
+// The credit read-out holds the coins and the dollars side by side; the largest
+// credit (ten digits) still fits, in a smaller font.
+TextStyle fitting(TextStyle style)
+{
+    style.shrinkToFit = true;
+    return style;
+}
+
 ControlArray makeLineflash(ControlTree& t)
 {
     ControlArray a(t, "Lineflash", 6, ControlKind::Line);
@@ -129,8 +137,8 @@ MainControls::MainControls(ControlTree& t)
       Lineflash(makeLineflash(t)),
       flasher(makeReels(t, Picture, reel, reelFree)),
       lin(makeMarkers(t)),
-      PANELBANK(label(t, "PANELBANK", {2358, 130, 2100, 330}, sans(12, kYellow, Align::Left, true))),
-      Lblcredit(label(t, "Lblcredit", {3588, 150, 1095, 330}, sans(9.75, kWhite))),
+      PANELBANK(label(t, "PANELBANK", {2358, 130, 1230, 330}, fitting(sans(12, kYellow, Align::Left, true)))),
+      Lblcredit(label(t, "Lblcredit", {3588, 150, 1095, 330}, fitting(sans(9.75, kWhite)))),
       LABWIN(label(t, "LABWIN", {5638, 130, 1400, 330}, sans(12, kYellow, Align::Centre, true))),
       lblwin(label(t, "lblwin", {6458, 150, 975, 330}, sans(9.75, kWhite))),
       LABLASTBET(image(t, "LABLASTBET", {7482, 130, 2306, 330})),

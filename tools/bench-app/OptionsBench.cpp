@@ -198,9 +198,9 @@ int main(int argc, char** argv)
         idleFor(300);
     };
 
-    Figures opening{"options window opens, first complete paint"};
-    Figures toLarge{"to the large mode, first paint at screen size"};
-    Figures back{"back to the normal window, first paint"};
+    Figures opening{"options window opens, first complete paint", {}, {}};
+    Figures toLarge{"to the large mode, first paint at screen size", {}, {}};
+    Figures back{"back to the normal window, first paint", {}, {}};
     for (int i = 0; i < runs; ++i) {
         openOptions(&opening);
         game.options.queryUnload();
