@@ -27,6 +27,11 @@ public:
     // (the window's own by default) needs; done while the new window is being
     // mapped, the first paint then only puts the pictures together.
     void renderAhead(QSize surface = {});
+    // Makes the pictures a paint of a surface of that many device pixels needs,
+    // one at a time while the window is idle: the window is likely to take that
+    // size next (the large mode). forgetAhead() lets go of those not used by then.
+    void renderAheadLater(QSize surface);
+    void forgetAhead();
     // Paints the whole window onto a surface of that many device pixels; the
     // painter draws in device pixels.
     void paintSurface(QPainter& p, QSize deviceSize);
@@ -34,6 +39,14 @@ public:
     QImage grabDesign(double devicePixelRatio);
     // Called after every paint with the number of paints so far.
     std::function<void(long)> onPainted;
+
+    // Where the design lies in the window, in the window's own coordinates.
+    QRectF designArea() const;
+    // The fonts the window draws with, for the game's other windows.
+    AppFonts& fonts() { return fonts_; }
+    // Something called into the game from outside this window (another window
+    // of the game): timers and caption may have changed.
+    void modelChanged() { afterGameCall(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -66,6 +79,7 @@ private:
     QElapsedTimer sincePaint_;
     long paints_ = 0;
     double symbolsAt_ = 0; // scale all reel symbols were last asked for at
+    bool forgetAhead_ = false; // after the next paint, only its own scale's pictures are kept
 };
 
 } // namespace zandor

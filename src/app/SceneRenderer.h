@@ -21,12 +21,14 @@ public:
     // Paints the whole window. The painter draws in device pixels of a surface of
     // the fit's size.
     void paint(QPainter& p, const ViewFit& fit);
-    // The pictures a paint at this fit needs that are not rendered yet.
+    // The pictures a paint at this fit needs that are not rendered yet (a fit of
+    // another scale keeps the pictures of this one).
     std::vector<ArtLibrary::Want> missing(const ViewFit& fit);
     // Every symbol a reel cell can show, at the size the fit shows cells.
     static std::vector<ArtLibrary::Want> reelSymbols(const ViewFit& fit);
 
 private:
+    void paintAll(QPainter& p, const ViewFit& fit);
     void paintControl(QPainter& p, const Control& c, const QRect& clip);
     void paintPicture(QPainter& p, const std::string& id, const QRect& where);
     void paintStrip(QPainter& p, const Control& c, const QRectF& design, const QRect& clip);

@@ -6,7 +6,10 @@ Zandor::Zandor(Services services, Modzandor& mod)
     : window(services, mod), presentation(window), banners(window), pools(window), credits(window, banners),
       ball(window, pools, credits), jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
       reels(window, credits), settle(window, reels, freeSpins, jackpots), draw(window, settle, presentation),
-      spin(window, draw, credits, jackpots), lifecycle(window, presentation, freeSpins, jackpots)
+      spin(window, draw, credits, jackpots), lifecycle(window, presentation, freeSpins, jackpots),
+      optionValues(window, options), optionsStatistics(window, options),
+      playerSlots(window, options, credits, optionValues, optionsStatistics),
+      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -53,6 +56,36 @@ void Zandor::wireHandlers()
 
     // The way out.
     c.Image2.onClick = [this] { lifecycle.endGame(); };
+
+    wireOptions();
+}
+
+void Zandor::wireOptions()
+{
+    MainControls& c = window.c;
+    OptionsControls& o = options.c;
+
+    c.btnoptions.onMouseDown = [this](int) { optionsDialog.optionsMouseDown(); };
+    c.btnoptions.onMouseUp = [this](int) { optionsDialog.optionsMouseUp(); };
+    options.onQueryUnload = [this] { optionsDialog.queryUnload(); };
+
+    for (int k = 1; k <= 6; ++k)
+        o.machine(k).onClick = [this, k] { playerSlots.select(k); };
+    o.player1.onKeyPress = [this](int& key) { playerSlots.nameKeyPress(key); };
+    o.btnokplayer.onClick = [this] { optionsDialog.okClick(); };
+    o.Btndeletedetails.onClick = [this] { optionsDialog.deleteClick(); };
+
+    for (int i = 0; i <= 2; ++i)
+        o.Amtpayout(i).onClick = [this, i] { optionValues.payoutClick(i); };
+    for (int i = 0; i <= 4; ++i)
+        o.setspeed(i).onClick = [this, i] { optionValues.speedClick(i); };
+    for (int i = 1; i <= 2; ++i) {
+        o.sounds(i).onClick = [this, i] { optionValues.soundsClick(i); };
+        o.wincounter(i).onClick = [this, i] { optionValues.winCounterClick(i); };
+    }
+
+    o.cmdlargescreen.onClick = [this] { displaySwitch.largeScreenClick(); };
+    o.cmdorigonal.onClick = [this] { displaySwitch.originalClick(); };
 }
 
 } // namespace zandor

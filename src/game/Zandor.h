@@ -13,7 +13,13 @@
 #include "features/FreeSpins.h"
 #include "features/JackpotPools.h"
 #include "features/Jackpots.h"
+#include "lifecycle/DisplayModeSwitch.h"
 #include "lifecycle/GameLifecycle.h"
+#include "lifecycle/OptionValues.h"
+#include "lifecycle/OptionsDialog.h"
+#include "lifecycle/OptionsStatistics.h"
+#include "lifecycle/OptionsWindow.h"
+#include "lifecycle/PlayerSlots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 
@@ -26,6 +32,8 @@ public:
     Zandor& operator=(const Zandor&) = delete;
 
     MainWindow window;
+    // The options window's model (loaded by the options button).
+    OptionsWindow options;
 
     // The parts, each built after the parts it calls.
     WinPresentation presentation;
@@ -40,9 +48,15 @@ public:
     OutcomeDraw draw;
     SpinRequest spin;
     GameLifecycle lifecycle;
+    OptionValues optionValues;
+    OptionsStatistics optionsStatistics;
+    PlayerSlots playerSlots;
+    OptionsDialog optionsDialog;
+    DisplayModeSwitch displaySwitch;
 
 private:
     void wireHandlers();
+    void wireOptions();
 };
 
 } // namespace zandor

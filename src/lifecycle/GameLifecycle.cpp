@@ -1,5 +1,6 @@
 #include "GameLifecycle.h"
 
+#include "core/Attempt.h"
 #include "core/Checked.h"
 #include "features/FreeSpins.h"
 #include "features/Jackpots.h"
@@ -7,28 +8,15 @@
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
-#include <exception>
 #include <string>
 
 namespace zandor {
 
 namespace {
 
-constexpr const char* kCaption = "Current Player       ";
 constexpr const char* kFirstSlot = "1";
 constexpr int kStartSound = 117;
 constexpr int kExitSound = 130;
-
-// One step of start-up or shut-down: a step that fails is skipped and the
-// sequence goes on with the next one.
-template <class Step>
-void attempt(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 } // namespace
 
@@ -58,7 +46,7 @@ void GameLifecycle::load()
         record.loadPlayerRecord(mod.PlayerSlot, PlayerRecord::LoadMode::StartUp);
     });
     attempt([&] {
-        w.caption = std::string(kCaption).append(mod.currentplayer);
+        w.caption = MainWindow::kPlayerCaption + mod.currentplayer;
         c.PANELBANK.setText(Money::coins(mod.bank));
         c.Lblcredit.setText(Money::dollars(mod.bank));
         c.lblgrand.setText(Money::dollars(mod.grand));
