@@ -38,10 +38,20 @@ void SpinRequest::pressCurrentBet()
 
 void SpinRequest::click(int k)
 {
+    if (!w.c.play.has(k) || collectPending() || gambleShowing() || underWay_)
+        return;
+    struct UnderWay {
+        bool& flag;
+        explicit UnderWay(bool& f) : flag(f) { flag = true; }
+        ~UnderWay() { flag = false; }
+    } underWay(underWay_);
+    request(k);
+}
+
+void SpinRequest::request(int k)
+{
     auto& st = w.st;
     auto& c = w.c;
-    if (!c.play.has(k) || collectPending())
-        return;
     c.pplay(k).hide();
     w.doEvents();
     c.autoplayon.setEnabled(false);
@@ -102,6 +112,8 @@ void SpinRequest::click(int k)
 }
 
 bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
+
+bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 
 void SpinRequest::disableForSpin()
 {
@@ -166,7 +178,7 @@ void SpinRequest::giveBackControls()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending())
+    if (st.FreeSpinMode == -1 || collectPending() || gambleShowing())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);

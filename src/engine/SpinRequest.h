@@ -18,7 +18,8 @@ public:
     // The button for a bet per line, 0 when there is none.
     static int buttonForCoins(int coins);
 
-    // Click of play(k).
+    // Click of play(k). A press while a spin is under way (a timer or a key let
+    // in where the spin lets pending events run) starts nothing: one spin at a time.
     void click(int k);
     // Key press seen by the window; may turn the key into a space.
     void keyPress(int& keyCode);
@@ -26,10 +27,15 @@ public:
     void pressCurrentBet();
 
 private:
+    void request(int k);
     // True while the take-win button waits for the player to collect a finished
     // feature. A spin would clear the uncollected feature total, so no spin is
     // requested then: neither by a spin button nor by a key.
     bool collectPending() const;
+    // True while the gamble screen is up: the stake at risk is out of the credit
+    // and a spin would clear it, so the gamble is finished first (a guess or
+    // TAKE WIN).
+    bool gambleShowing() const;
     // Short credit: the not-enough-credit panel.
     void refuse();
     // A credit so large that the spin's largest win would not fit in it.
@@ -44,6 +50,7 @@ private:
     MainWindow& w;
     OutcomeDraw& draw;
     Credits& credits;
+    bool underWay_ = false;
 };
 
 } // namespace zandor

@@ -3,12 +3,14 @@
 // part of the game on it, each given the parts it calls, and wires every
 // handler of the window's controls and timers to the part that owns it. Nothing
 // below this folder includes it.
+#include "engine/Autoplay.h"
 #include "engine/OutcomeDraw.h"
 #include "engine/ReelAnimation.h"
 #include "engine/Settlement.h"
 #include "engine/SpinRequest.h"
 #include "features/Credits.h"
 #include "features/FreeSpins.h"
+#include "features/Gamble.h"
 #include "features/Jackpots.h"
 #include "lifecycle/GameLifecycle.h"
 #include "presentation/WinPresentation.h"
@@ -28,11 +30,13 @@ public:
     WinPresentation presentation;
     FreeSpins freeSpins;
     Credits credits;
+    Gamble gamble;
     Jackpots jackpots;
     ReelAnimation reels;
     Settlement settle;
     OutcomeDraw draw;
     SpinRequest spin;
+    Autoplay autoplay;
     GameLifecycle lifecycle;
 
 private:

@@ -1,6 +1,7 @@
 #include "GameLifecycle.h"
 
 #include "core/Checked.h"
+#include "features/Gamble.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -30,8 +31,8 @@ void attempt(Step step)
 
 } // namespace
 
-GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation)
-    : w(window), presentation(winPresentation), record(window.svc.store, window.mod)
+GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, Gamble& gambleScreen)
+    : w(window), presentation(winPresentation), gamble(gambleScreen), record(window.svc.store, window.mod)
 {
 }
 
@@ -96,6 +97,7 @@ void GameLifecycle::creditOwed()
         st.WinOwed = 0;
     if (add(w.mod.bank, st.FeatureWin))
         st.FeatureWin = 0;
+    gamble.collectAtEnd();
 }
 
 void GameLifecycle::endGame()

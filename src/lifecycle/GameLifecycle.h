@@ -10,12 +10,13 @@
 
 namespace zandor {
 
+class Gamble;
 class MainWindow;
 class WinPresentation;
 
 class GameLifecycle {
 public:
-    GameLifecycle(MainWindow& window, WinPresentation& presentation);
+    GameLifecycle(MainWindow& window, WinPresentation& presentation, Gamble& gamble);
     GameLifecycle(const GameLifecycle&) = delete;
 
     // Loads the sound bank during start-up, once the window shows and before the
@@ -27,12 +28,13 @@ public:
 
     // EndGame. Each step runs even when one before it failed. What the player is
     // owed (the win of a spin whose outcome is drawn, a feature total not yet
-    // collected) reaches the credit before the record is saved, whatever the
-    // game was doing when it was asked to end. Run again while the
-    // window is closing (the close event of its own last step), it repeats the
-    // save, the sound and the display restore and leaves the closing to the first
-    // run. After the close no timer of the window runs. Before load() nothing is
-    // saved, so the stored record is not overwritten by one never loaded.
+    // collected, a stake on the gamble screen) reaches the credit before the
+    // record is saved, whatever the game was doing when it was asked to end. Run
+    // again while the window is closing (the close event of its own last step),
+    // it repeats the save, the sound and the display restore and leaves the
+    // closing to the first run. After the close no timer of the window runs.
+    // Before load() nothing is saved, so the stored record is not overwritten by
+    // one never loaded.
     void endGame();
     // The window is closing (its close box, the system, the session's end): the
     // close is never refused and runs endGame.
@@ -47,6 +49,7 @@ private:
 
     MainWindow& w;
     WinPresentation& presentation;
+    Gamble& gamble;
     PlayerRecord record;
     bool loaded_ = false;
     bool ending_ = false;
