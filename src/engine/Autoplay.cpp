@@ -12,11 +12,6 @@ const char* const Autoplay::kNotice = " ..............PLEASE READ...............
                                       "  \r"
                                       "  This message will not appear again";
 
-bool Autoplay::jackpotRunning() const
-{
-    return w.t.tmrbell.enabled() || w.t.tmrdecidejackpot.enabled() || w.t.tmrshowjackpot.enabled();
-}
-
 bool Autoplay::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 
 void Autoplay::pressCurrentBet()
@@ -77,7 +72,7 @@ void Autoplay::tick()
     if (st.AutoplayState == 0 || st.IdleTicks < st.AutospinDelay)
         return;
     // The feature's own timer plays the free spins; a jackpot is paid first.
-    if (st.FreeSpinMode == -1 || jackpotRunning())
+    if (st.FreeSpinMode == -1 || w.t.jackpotRunning())
         return;
     st.IdleTicks = 0;
     // A finished feature waits for its total to be taken.

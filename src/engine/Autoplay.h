@@ -36,8 +36,6 @@ public:
     void tick();          // tmrautospin
 
 private:
-    // The trigger animation, the ball run or the win display of a jackpot.
-    bool jackpotRunning() const;
     bool gambleShowing() const;
     void pressCurrentBet();
 

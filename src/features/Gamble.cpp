@@ -90,6 +90,9 @@ void Gamble::start()
     auto& c = w.c;
     auto& g = c.gamble;
     c.doublebutton.hide();
+    // A jackpot won by the same spin is paid first; the win can be gambled then.
+    if (w.t.jackpotRunning())
+        return;
     const std::int32_t stake = st.CollectedWin > 0 ? st.CollectedWin : st.SpinWin;
     if (open_ || stake <= 0) {
         c.doublebutton.setEnabled(false);

@@ -25,7 +25,9 @@ public:
 
     enum class Guess { Red, Black, Suit };
 
-    void start();             // MouseDown of doublebutton
+    // MouseDown of doublebutton. While a jackpot of the same spin runs, the press
+    // waits for its payment (the button stays in reach).
+    void start();
     void guessRed() { guess(Guess::Red, 0); }     // Click of betred
     void guessBlack() { guess(Guess::Black, 0); } // Click of betblack
     void guessSuit(int suit) { guess(Guess::Suit, suit); } // Click of suitbet(suit), 1..4

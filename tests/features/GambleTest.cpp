@@ -382,6 +382,10 @@ TEST_F(GambleTest, NoSpinStartsWhileTheGambleIsOpen)
     g().keyPress(space);
     g().c.autoplayon.mouseDown();
     g().c.autoplayon.mouseUp();
+    g().c.autoplayoff.mouseDown(); // leaves the panel as the gamble keeps it
+    g().c.autoplayoff.mouseUp();
+    EXPECT_FALSE(g().c.btnoptions.enabled() || g().c.coinsin.enabled());
+    g().c.play.each([](Control& b) { EXPECT_FALSE(b.enabled()); });
     EXPECT_EQ(random.draws(), 0);
     EXPECT_EQ(mod.games, 0);
     EXPECT_EQ(st().GambleStake, 30);
@@ -394,6 +398,23 @@ TEST_F(GambleTest, NoSpinStartsWhileTheGambleIsOpen)
     bet(1);
     EXPECT_EQ(mod.games, 1);
     EXPECT_EQ(mod.bank, 130 - 25);
+}
+
+TEST_F(GambleTest, AJackpotOfTheSameSpinIsPaidBeforeTheWinCanBeGambled)
+{
+    wonSpin(30, 130);
+    for (Timer* stage : {&g().t.tmrbell, &g().t.tmrdecidejackpot, &g().t.tmrshowjackpot}) {
+        stage->start();
+        pressGamble();
+        stage->stop();
+        EXPECT_FALSE(gc().pandouble.visible()) << stage->name();
+        EXPECT_EQ(mod.bank, 130) << stage->name();
+        EXPECT_TRUE(g().c.doublebutton.enabled()) << stage->name();
+        g().c.doublebutton.show();
+    }
+    pressGamble();
+    EXPECT_TRUE(gc().pandouble.visible());
+    EXPECT_EQ(mod.bank, 100);
 }
 
 TEST_F(GambleTest, AWinningSpinIsGambledFromWhereTheMeterStopped)
