@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
-#include "SpinRequest.h"
+#include "features/Jackpots.h"
+#include "rules/BetButtons.h"
 #include "window/MainWindow.h"
 
 namespace zandor {
@@ -16,7 +17,7 @@ bool Autoplay::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 
 void Autoplay::pressCurrentBet()
 {
-    if (const int k = SpinRequest::buttonForCoins(w.st.CoinsPerLine))
+    if (const int k = BetButtons::buttonForCoins(w.st.CoinsPerLine))
         w.c.play(k).press();
 }
 
@@ -36,7 +37,7 @@ void Autoplay::switchOn()
     if (writeNoticeFlag)
         writeNoticeFlag();
     w.t.tmrautospin.start();
-    if (!SpinRequest::buttonForCoins(st.CoinsPerLine))
+    if (!BetButtons::buttonForCoins(st.CoinsPerLine))
         return;
     st.AutoplayState = kOn;
     w.c.autoplayoff.setEnabled(true);
@@ -72,7 +73,7 @@ void Autoplay::tick()
     if (st.AutoplayState == 0 || st.IdleTicks < st.AutospinDelay)
         return;
     // The feature's own timer plays the free spins; a jackpot is paid first.
-    if (st.FreeSpinMode == -1 || w.t.jackpotRunning())
+    if (st.FreeSpinMode == -1 || jackpots.running())
         return;
     st.IdleTicks = 0;
     // A finished feature waits for its total to be taken.

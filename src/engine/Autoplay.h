@@ -12,11 +12,12 @@
 
 namespace zandor {
 
+class Jackpots;
 class MainWindow;
 
 class Autoplay {
 public:
-    explicit Autoplay(MainWindow& window) : w(window) {}
+    Autoplay(MainWindow& window, Jackpots& jackpots) : w(window), jackpots(jackpots) {}
 
     static constexpr std::int16_t kOn = 10;
     static constexpr const char* kNoticeTitle = "Slots_zandor";
@@ -40,6 +41,7 @@ private:
     void pressCurrentBet();
 
     MainWindow& w;
+    Jackpots& jackpots;
 };
 
 } // namespace zandor

@@ -3,6 +3,8 @@
 #include "OutcomeDraw.h"
 #include "core/Checked.h"
 #include "features/Credits.h"
+#include "features/Jackpots.h"
+#include "rules/BetButtons.h"
 #include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -16,29 +18,15 @@ constexpr const char* kCreditTooLarge =
     "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.";
 } // namespace
 
-int SpinRequest::coinsForButton(int k)
-{
-    constexpr int bets[7] = {0, 1, 2, 3, 5, 10, 20};
-    return k >= 1 && k <= 6 ? bets[k] : 0;
-}
-
-int SpinRequest::buttonForCoins(int coins)
-{
-    for (int k = 1; k <= 6; ++k)
-        if (coinsForButton(k) == coins)
-            return k;
-    return 0;
-}
-
 void SpinRequest::pressCurrentBet()
 {
-    if (const int k = buttonForCoins(w.st.CoinsPerLine))
+    if (const int k = BetButtons::buttonForCoins(w.st.CoinsPerLine))
         w.c.play(k).press();
 }
 
 void SpinRequest::click(int k)
 {
-    if (!w.c.play.has(k) || collectPending() || gambleShowing() || underWay_)
+    if (!w.c.play.has(k) || collectPending() || jackpotPending() || gambleShowing() || underWay_)
         return;
     struct UnderWay {
         bool& flag;
@@ -71,7 +59,7 @@ void SpinRequest::request(int k)
         st.FeatureWin = 0;
         st.WinRollValue = 0;
         if (st.FreeSpinsPlayed >= st.FreeSpinsAwarded) {
-            st.CoinsPerLine = static_cast<std::int16_t>(coinsForButton(k));
+            st.CoinsPerLine = static_cast<std::int16_t>(BetButtons::coinsForButton(k));
             if (w.mod.bank < st.totalBet()) {
                 refuse();
                 return;
@@ -114,6 +102,8 @@ void SpinRequest::request(int k)
 bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
 
 bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
+
+bool SpinRequest::jackpotPending() const { return jackpots.running(); }
 
 void SpinRequest::disableForSpin()
 {
@@ -178,7 +168,7 @@ void SpinRequest::giveBackControls()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending() || gambleShowing())
+    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);

@@ -1,6 +1,7 @@
 #include "Gamble.h"
 
 #include "Credits.h"
+#include "Jackpots.h"
 #include "core/Checked.h"
 #include "engine/rules/CreditLimit.h"
 #include "window/MainWindow.h"
@@ -91,7 +92,7 @@ void Gamble::start()
     auto& g = c.gamble;
     c.doublebutton.hide();
     // A jackpot won by the same spin is paid first; the win can be gambled then.
-    if (w.t.jackpotRunning())
+    if (jackpots.running())
         return;
     const std::int32_t stake = st.CollectedWin > 0 ? st.CollectedWin : st.SpinWin;
     if (open_ || stake <= 0) {

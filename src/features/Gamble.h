@@ -17,11 +17,14 @@ namespace zandor {
 
 class Control;
 class Credits;
+class Jackpots;
 class MainWindow;
 
 class Gamble {
 public:
-    Gamble(MainWindow& window, Credits& credits) : w(window), credits(credits) {}
+    Gamble(MainWindow& window, Credits& credits, Jackpots& jackpots) : w(window), credits(credits), jackpots(jackpots)
+    {
+    }
 
     enum class Guess { Red, Black, Suit };
 
@@ -67,6 +70,7 @@ private:
 
     MainWindow& w;
     Credits& credits;
+    Jackpots& jackpots;
     bool open_ = false;
     // What the gamble started with: a collect counts what it adds to that in `total`.
     std::int32_t firstStake_ = 0;

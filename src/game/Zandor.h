@@ -8,9 +8,12 @@
 #include "engine/ReelAnimation.h"
 #include "engine/Settlement.h"
 #include "engine/SpinRequest.h"
+#include "features/BallRun.h"
 #include "features/Credits.h"
+#include "features/FreeSpinBanners.h"
 #include "features/FreeSpins.h"
 #include "features/Gamble.h"
+#include "features/JackpotPools.h"
 #include "features/Jackpots.h"
 #include "lifecycle/GameLifecycle.h"
 #include "presentation/WinPresentation.h"
@@ -28,10 +31,13 @@ public:
 
     // The parts, each built after the parts it calls.
     WinPresentation presentation;
-    FreeSpins freeSpins;
+    FreeSpinBanners banners;
+    JackpotPools pools;
     Credits credits;
-    Gamble gamble;
+    BallRun ball;
     Jackpots jackpots;
+    FreeSpins freeSpins;
+    Gamble gamble;
     ReelAnimation reels;
     Settlement settle;
     OutcomeDraw draw;

@@ -1,7 +1,9 @@
 #include "GameLifecycle.h"
 
 #include "core/Checked.h"
+#include "features/FreeSpins.h"
 #include "features/Gamble.h"
+#include "features/Jackpots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -31,8 +33,10 @@ void attempt(Step step)
 
 } // namespace
 
-GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, Gamble& gambleScreen)
-    : w(window), presentation(winPresentation), gamble(gambleScreen), record(window.svc.store, window.mod)
+GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, FreeSpins& features,
+                             Jackpots& jackpotParts, Gamble& gambleScreen)
+    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts), gamble(gambleScreen),
+      record(window.svc.store, window.mod)
 {
 }
 
@@ -104,6 +108,8 @@ void GameLifecycle::endGame()
 {
     ending_ = true;
     attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    attempt([&] { jackpots.payAtExit(); });
+    attempt([&] { freeSpins.settleAtExit(); });
     attempt([&] { creditOwed(); });
     // A record that was never loaded is not saved over the stored one.
     if (loaded_)

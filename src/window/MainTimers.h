@@ -38,10 +38,6 @@ struct MainTimers {
     Timer& tmrtick;
     Timer& tmrcoins;
     Timer& Timerwincounter;
-
-    // A mystery jackpot is under way: its trigger animation, ball run or win
-    // display, until the award is paid.
-    bool jackpotRunning() const { return tmrbell.enabled() || tmrdecidejackpot.enabled() || tmrshowjackpot.enabled(); }
 };
 
 } // namespace zandor

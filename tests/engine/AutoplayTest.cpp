@@ -1,6 +1,7 @@
 // Autoplay: the one-time notice, the current bet repeated after every
 // settlement until it is switched off or a spin is refused, and its way through
 // a free-spin feature and a mystery jackpot.
+#include "FeatureFixture.h"
 #include "SpinFixture.h"
 
 #include <string>
@@ -279,26 +280,70 @@ TEST_F(AutoplayTest, LeavesTheFreeSpinsToTheFeatureAndCollectsItsTotal)
     EXPECT_EQ(s.AutoplayState, 10);
 }
 
-TEST_F(AutoplayTest, WaitsForAMysteryJackpotToBePaid)
-{
-    store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    auto& s = st();
-    s.AutoplayState = 10;
-    s.AutospinDelay = 15, s.IdleTicks = 100;
-    g().t.tmrautospin.start();
-    auto& t = g().t;
-    // The trigger animation, the ball run and the win display in turn.
-    for (Timer* stage : {&t.tmrbell, &t.tmrdecidejackpot, &t.tmrshowjackpot}) {
-        stage->start();
-        run(2000);
-        stage->stop();
-        EXPECT_TRUE(pressed.empty()) << stage->name();
+// Autoplay through the features as they are played by the game.
+class AutoplayThroughFeaturesTest : public FeatureFixture {
+protected:
+    AutoplayThroughFeaturesTest()
+    {
+        store.writeSetting("zandorslot", "notice", "autoplay", "-1");
     }
-    queue(kNoWin);
-    run(400);
-    EXPECT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(mod.games, 1);
+    void autoOn()
+    {
+        g().c.autoplayon.mouseDown();
+        g().c.autoplayon.mouseUp();
+    }
+};
+
+TEST_F(AutoplayThroughFeaturesTest, AFreeSpinFeatureIsPlayedOutCollectedAndTheBetGoesOn)
+{
+    using namespace outcomes;
+    queue(kThreeScatters); // autoplay's first spin starts the feature
+    for (int k = 1; k <= 10; ++k)
+        queueFree(kFreeWin15);
+    queue(kNothing); // the paid spin after it
+    queue(kNothing);
+    autoOn();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    for (int k = 1; k <= 10; ++k) {
+        ASSERT_TRUE(nextFreeSpin()) << "free spin " << k;
+        EXPECT_EQ(mod.games, 1) << "autoplay pressed a paid spin during free spin " << k;
+    }
+    // Collected by itself as the last free spin settled: 125 and ten times 15.
+    EXPECT_EQ(st().FreeSpinsAwarded, 0);
+    EXPECT_FALSE(g().c.takewin.visible());
+    EXPECT_EQ(mod.bank, 10000 - 25 + 275);
+    EXPECT_EQ(st().AutoplayState, 10);
+    for (int ms = 0; ms < 5000 && mod.games < 3; ms += 100)
+        run(100);
+    EXPECT_EQ(mod.games, 3);
+    EXPECT_EQ(mod.bank, 10000 - 25 + 275 - 50);
+    EXPECT_EQ(random.left(), 0u);
+}
+
+TEST_F(AutoplayThroughFeaturesTest, AMysteryJackpotIsPaidBeforeTheNextSpin)
+{
+    using namespace outcomes;
+    queue(kBells, 1, 1); // autoplay's first spin wins a jackpot
+    random.push({3, 9}); // the ball starts after station 3 and stops on 9, a minor
+    autoOn();
+    ASSERT_TRUE(game->jackpots.running());
+    std::int64_t paidAt = 0;
+    for (int ms = 0; ms < 60000 && !paidAt; ms += 100) {
+        run(100);
+        if (!game->jackpots.running())
+            paidAt = clock.now();
+        else
+            ASSERT_EQ(mod.games, 1) << "a spin " << ms << " ms into the jackpot";
+    }
+    ASSERT_GT(paidAt, 0);
+    EXPECT_EQ(mod.bank, 10000 - 25 + 2000);
+    // Autoplay goes on once the jackpot is paid.
+    queue(kNothing);
+    for (int ms = 0; ms < 3000 && mod.games < 2; ms += 100)
+        run(100);
+    EXPECT_EQ(mod.games, 2);
+    EXPECT_EQ(mod.bank, 10000 - 50 + 2000);
+    EXPECT_EQ(st().AutoplayState, 10);
 }
 
 } // namespace

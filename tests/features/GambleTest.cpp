@@ -402,19 +402,28 @@ TEST_F(GambleTest, NoSpinStartsWhileTheGambleIsOpen)
 
 TEST_F(GambleTest, AJackpotOfTheSameSpinIsPaidBeforeTheWinCanBeGambled)
 {
-    wonSpin(30, 130);
-    for (Timer* stage : {&g().t.tmrbell, &g().t.tmrdecidejackpot, &g().t.tmrshowjackpot}) {
-        stage->start();
-        pressGamble();
-        stage->stop();
-        EXPECT_FALSE(gc().pandouble.visible()) << stage->name();
-        EXPECT_EQ(mod.bank, 130) << stage->name();
-        EXPECT_TRUE(g().c.doublebutton.enabled()) << stage->name();
-        g().c.doublebutton.show();
-    }
+    mod.bank = 1000;
+    // Three counting bells on reels 1-3 and two scatters paying 25; the ball
+    // starts after station 3 and stops on station 1, a minor one.
+    random.outcome({6, 14, 4, 5, 7}, 1, 1);
+    random.push({3, 1});
+    bet(1);
+    ASSERT_EQ(st().SpinWin, 25);
+    ASSERT_TRUE(game->jackpots.running());
+    ASSERT_TRUE(g().c.doublebutton.enabled());
+    pressGamble(); // before the lower panel goes
+    EXPECT_FALSE(gc().pandouble.visible());
+    EXPECT_EQ(mod.bank, 1000);
+    for (int ms = 0; ms < 60000 && game->jackpots.running(); ms += 100)
+        run(100);
+    ASSERT_FALSE(game->jackpots.running());
+    EXPECT_EQ(mod.bank, 1000 + 2000); // the minor pool at its seed
+    run(200);
+    EXPECT_TRUE(g().c.doublebutton.reachable());
     pressGamble();
     EXPECT_TRUE(gc().pandouble.visible());
-    EXPECT_EQ(mod.bank, 100);
+    EXPECT_EQ(st().GambleStake, 25);
+    EXPECT_EQ(mod.bank, 3000 - 25);
 }
 
 TEST_F(GambleTest, AWinningSpinIsGambledFromWhereTheMeterStopped)
