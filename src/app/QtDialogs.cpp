@@ -6,7 +6,8 @@
 namespace zandor {
 
 namespace {
-// The game's texts end lines with a carriage return.
+// The game ends the lines of its messages with carriage returns, as the
+// desktop's message boxes take them; a Qt label breaks lines at line feeds.
 QString shown(const std::string& text)
 {
     QString s = QString::fromStdString(text);
@@ -29,6 +30,7 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
                                   : icon == MessageIcon::Question ? QMessageBox::Question
                                                                   : QMessageBox::Information;
     QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -36,6 +38,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     owner());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

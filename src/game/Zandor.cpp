@@ -1,14 +1,16 @@
 #include "Zandor.h"
 
+#include "lifecycle/PlayerRecord.h"
+
 namespace zandor {
 
 Zandor::Zandor(Services services, Modzandor& mod)
     : window(services, mod), presentation(window), banners(window), pools(window), credits(window, banners),
       ball(window, pools, credits), jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
-      reels(window, credits), settle(window, reels, freeSpins, jackpots), draw(window, settle, presentation),
-      spin(window, draw, credits, jackpots), lifecycle(window, presentation, freeSpins, jackpots),
-      optionValues(window, options), optionsStatistics(window, options),
-      playerSlots(window, options, credits, optionValues, optionsStatistics),
+      gamble(window, credits, jackpots), reels(window, credits), settle(window, reels, freeSpins, jackpots),
+      draw(window, settle, presentation), spin(window, draw, credits, jackpots), autoplay(window, jackpots),
+      lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
+      optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
       optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog)
 {
     wireHandlers();
@@ -41,6 +43,26 @@ void Zandor::wireHandlers()
     t.tmrcoins.onTick = [this] { credits.coinTick(); };
     t.Timerwincounter.onTick = [this] { credits.winCounterTick(); };
     t.tmrshowbuttons.onTick = [this] { credits.showButtonsTick(); };
+
+    // The gamble.
+    GambleControls& g = c.gamble;
+    c.doublebutton.onMouseDown = [this](int) { gamble.start(); };
+    g.betred.onClick = [this] { gamble.guessRed(); };
+    g.betblack.onClick = [this] { gamble.guessBlack(); };
+    for (int k = 1; k <= 4; ++k)
+        g.suitbet(k).onClick = [this, k] { gamble.guessSuit(k); };
+    g.cancelbet.onClick = [this] { gamble.collect(); };
+
+    // Autoplay, with its notice flag in the store.
+    c.autoplayon.onMouseDown = [this](int) { autoplay.switchOn(); };
+    c.autoplayon.onMouseUp = [this](int) { autoplay.onButtonUp(); };
+    c.autoplayoff.onMouseDown = [this](int) { autoplay.switchOff(); };
+    c.autoplayoff.onMouseUp = [this](int) { autoplay.offButtonUp(); };
+    t.tmrautospin.onTick = [this] { autoplay.tick(); };
+    autoplay.readNoticeFlag = [this](std::int16_t& seen) {
+        PlayerRecord(window.svc.store, window.mod).readNoticeFlag(seen);
+    };
+    autoplay.writeNoticeFlag = [this] { PlayerRecord(window.svc.store, window.mod).writeNoticeFlag(); };
 
     // The tick timer.
     t.tmrtick.onTick = [this] { jackpots.tick(); };

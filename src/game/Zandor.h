@@ -3,6 +3,7 @@
 // part of the game on it, each given the parts it calls, and wires every
 // handler of the window's controls and timers to the part that owns it. Nothing
 // below this folder includes it.
+#include "engine/Autoplay.h"
 #include "engine/OutcomeDraw.h"
 #include "engine/ReelAnimation.h"
 #include "engine/Settlement.h"
@@ -11,6 +12,7 @@
 #include "features/Credits.h"
 #include "features/FreeSpinBanners.h"
 #include "features/FreeSpins.h"
+#include "features/Gamble.h"
 #include "features/JackpotPools.h"
 #include "features/Jackpots.h"
 #include "lifecycle/DisplayModeSwitch.h"
@@ -43,10 +45,12 @@ public:
     BallRun ball;
     Jackpots jackpots;
     FreeSpins freeSpins;
+    Gamble gamble;
     ReelAnimation reels;
     Settlement settle;
     OutcomeDraw draw;
     SpinRequest spin;
+    Autoplay autoplay;
     GameLifecycle lifecycle;
     OptionValues optionValues;
     OptionsStatistics optionsStatistics;

@@ -3,6 +3,7 @@
 #include "core/Attempt.h"
 #include "core/Checked.h"
 #include "features/FreeSpins.h"
+#include "features/Gamble.h"
 #include "features/Jackpots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
@@ -21,8 +22,8 @@ constexpr int kExitSound = 130;
 } // namespace
 
 GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, FreeSpins& features,
-                             Jackpots& jackpotParts)
-    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts),
+                             Jackpots& jackpotParts, Gamble& gambleScreen)
+    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts), gamble(gambleScreen),
       record(window.svc.store, window.mod)
 {
 }
@@ -88,6 +89,7 @@ void GameLifecycle::creditOwed()
         st.WinOwed = 0;
     if (add(w.mod.bank, st.FeatureWin))
         st.FeatureWin = 0;
+    gamble.collectAtEnd();
 }
 
 void GameLifecycle::endGame()

@@ -25,8 +25,8 @@ OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerS
 void OptionsDialog::optionsMouseDown()
 {
     w.c.btnoptions.hide();
-    const Control* gamble = w.tree.find("pandouble"); // the gamble panel
-    if (w.st.FreeSpinMode == -1 || w.st.AutoplayState == 10 || (gamble && gamble->shown()))
+    // Not while free spins or autoplay run, nor while a stake is on the gamble screen.
+    if (w.st.FreeSpinMode == -1 || w.st.AutoplayState == 10 || w.c.gamble.pandouble.shown())
         return;
     w.sound(kOpenSound);
     w.c.doublebutton.setEnabled(false);

@@ -195,7 +195,8 @@ TEST_F(OptionsTest, TheOptionsButtonOnlyShowsItsPressedLookDuringFreeSpinsAndAut
         EXPECT_TRUE(g().c.btnoptions.visible());
         g().st.*busy = 0;
     }
-    Control& gamble = g().tree.add("pandouble", 0, ControlKind::PictureBox); // the gamble panel showing
+    Control& gamble = g().c.gamble.pandouble; // the gamble screen showing
+    gamble.show();
     g().c.btnoptions.mouseDown();
     EXPECT_FALSE(win().loaded);
     g().c.btnoptions.mouseUp();
