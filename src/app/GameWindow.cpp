@@ -132,6 +132,8 @@ int GameWindow::buttonCode(Qt::MouseButton b)
 
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
+    if (!game_.enabled)
+        return; // another window of the game is open over this one
     if (const int b = buttonCode(e->button())) {
         router_.press(toDesign(e->position()), b);
         afterGameCall();
@@ -148,7 +150,10 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void GameWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    router_.move(toDesign(e->position()));
+    if (!game_.enabled)
+        return;
+    if (!router_.move(toDesign(e->position())))
+        game_.mouseMove();
     afterGameCall();
 }
 

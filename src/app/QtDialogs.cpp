@@ -8,6 +8,7 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
 {
     const QMessageBox::Icon shown = icon == MessageIcon::Warning    ? QMessageBox::Warning
                                     : icon == MessageIcon::Question ? QMessageBox::Question
+                                    : icon == MessageIcon::None     ? QMessageBox::NoIcon
                                                                     : QMessageBox::Information;
     QMessageBox box(shown, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent_);
     box.exec();

@@ -1,9 +1,14 @@
 #include "QtWindowHost.h"
 
+#include "DialogWindow.h"
+#include "Placement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace zandor {
 
@@ -48,6 +53,29 @@ void QtWindowHost::setDefaultPointer()
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     window_->unsetCursor();
+}
+
+void QtWindowHost::setBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtWindowHost::showDialog(const std::string& name)
+{
+    const auto it = dialogs_.find(name);
+    if (it == dialogs_.end() || !it->second)
+        return;
+    // The other windows take the main window's scale, and never shrink below
+    // their designed size.
+    double zoom = 1;
+    if (window_)
+        zoom = std::max(1.0, std::min(window_->width() / Placement::kDesignWidth,
+                                      window_->height() / Placement::kDesignHeight));
+    it->second->showFromModel(zoom);
+}
+
+void QtWindowHost::hideDialog(const std::string& name)
+{
+    const auto it = dialogs_.find(name);
+    if (it != dialogs_.end() && it->second)
+        it->second->hide();
 }
 
 void QtWindowHost::closeAndQuit()

@@ -11,9 +11,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace zandor {
+
+class DialogWindow;
 
 class QtWindowHost : public WindowHost, private QObject {
 public:
@@ -24,15 +28,21 @@ public:
     ~QtWindowHost() override;
 
     void setWindow(QWidget& window) { window_ = &window; }
+    // The window that shows the game's window of that name.
+    void addDialog(const std::string& name, DialogWindow& dialog) { dialogs_[name] = &dialog; }
     // Sends every request to end the program to the lifecycle's EndGame.
     void connect(GameLifecycle& lifecycle);
 
     void placeAtTopLeft() override;
     void showWindow() override;
     void setDefaultPointer() override;
+    void setBusyPointer() override;
     // The game does not switch the display yet, so there is nothing to restore.
     void restoreDisplayResolution() override {}
     void closeAndQuit() override;
+    // Another window of the game, drawn at the main window's scale.
+    void showDialog(const std::string& name) override;
+    void hideDialog(const std::string& name) override;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +51,7 @@ private:
 
     QPointer<QWidget> window_; // null once the window is gone
     GameLifecycle* lifecycle_ = nullptr;
+    std::map<std::string, QPointer<DialogWindow>> dialogs_;
     std::unique_ptr<ShutdownSignals> signals_;
 };
 

@@ -1,6 +1,9 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "DesktopLinks.h"
+#include "DialogWindow.h"
 #include "GameWindow.h"
+#include "HelpPage.h"
 #include "QtDialogs.h"
 #include "QtWindowHost.h"
 #include "StartupTrace.h"
@@ -33,11 +36,23 @@ int main(int argc, char** argv)
     // Start-up loads player slot 1; every way out (close box, exit picture,
     // session end, termination signals) saves it again through EndGame.
     QtWindowHost host;
-    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
+    DesktopLinks links;
+    Zandor game({scheduler, random, sound, dialogs, store, host, links}, mod);
+    // The about window's link opens the game's own help page.
+    game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
     GameWindow window(game.window);
     host.setWindow(window);
     dialogs.setParent(&window);
+    // The pay table and the about window, over the game window.
+    PayTableWindow& pays = game.payTable;
+    AboutWindow& about = game.aboutWindow;
+    DialogWindow payWindow({&pays.tree, &pays.caption, &pays.place, [&pays] { pays.queryUnload(); }, {}}, &window);
+    DialogWindow aboutWindow({&about.tree, &about.caption, &about.place, [&about] { about.queryUnload(); },
+                              [&about](int key) { about.keyPress(key); }},
+                             &window);
+    host.addDialog(PayTableWindow::kName, payWindow);
+    host.addDialog(AboutWindow::kName, aboutWindow);
     clock.paintNow = [&window] { window.repaint(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
     window.move(0, 0);

@@ -5,7 +5,8 @@ namespace zandor {
 Zandor::Zandor(Services services, Modzandor& mod)
     : window(services, mod), presentation(window), freeSpins(window), credits(window, freeSpins), jackpots(window),
       reels(window, credits), settle(window, reels, freeSpins, jackpots), draw(window, settle, presentation),
-      spin(window, draw, credits), lifecycle(window, presentation)
+      spin(window, draw, credits), lifecycle(window, presentation), menu(window), linkOpener(window.svc),
+      payTable(window), aboutWindow(window, linkOpener)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -43,6 +44,31 @@ void Zandor::wireHandlers()
 
     // The way out.
     c.Image2.onClick = [this] { lifecycle.endGame(); };
+
+    wireScreens();
+}
+
+void Zandor::wireScreens()
+{
+    MainControls& c = window.c;
+
+    // The slide-out menu.
+    c.btnopenmenu.onMouseMove = [this] { menu.openMenuMouseMove(); };
+    window.onMouseMove = [this] { menu.windowMouseMove(); };
+    c.about.onClick = [this] { aboutWindow.open(); };
+    c.mnuviewpaytable.onClick = [this] { payTable.open(); };
+    c.viewpaylines.onClick = [this] {
+        if (openPaylineViewer)
+            openPaylineViewer();
+    };
+    c.xit.onClick = [this] { lifecycle.endGame(); };
+
+    // The pay table.
+    payTable.btnunloadpays.onClick = [this] { payTable.closeClick(); };
+
+    // The about window.
+    aboutWindow.cmdOK.onClick = [this] { aboutWindow.okClick(); };
+    aboutWindow.cmdweblink.onClick = [this] { aboutWindow.linkClick(); };
 }
 
 } // namespace zandor

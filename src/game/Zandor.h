@@ -12,7 +12,13 @@
 #include "features/Jackpots.h"
 #include "lifecycle/GameLifecycle.h"
 #include "presentation/WinPresentation.h"
+#include "screens/AboutWindow.h"
+#include "screens/LinkOpener.h"
+#include "screens/PayTableWindow.h"
+#include "screens/SlideMenu.h"
 #include "window/MainWindow.h"
+
+#include <functional>
 
 namespace zandor {
 
@@ -34,9 +40,18 @@ public:
     OutcomeDraw draw;
     SpinRequest spin;
     GameLifecycle lifecycle;
+    SlideMenu menu;
+    LinkOpener linkOpener;
+    PayTableWindow payTable;
+    AboutWindow aboutWindow;
+
+    // What the menu's VIEW PAYLINES button opens: the payline viewer, whose
+    // owner sets it (nothing opens until then).
+    std::function<void()> openPaylineViewer;
 
 private:
     void wireHandlers();
+    void wireScreens();
 };
 
 } // namespace zandor

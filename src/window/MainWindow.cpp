@@ -16,8 +16,14 @@ void MainWindow::sound(int id)
 
 void MainWindow::keyPress(int& keyCode)
 {
-    if (keyPreview && onKeyPreview)
+    if (enabled && keyPreview && onKeyPreview)
         onKeyPreview(keyCode);
+}
+
+void MainWindow::mouseMove()
+{
+    if (enabled && onMouseMove)
+        onMouseMove();
 }
 
 } // namespace zandor

@@ -30,12 +30,17 @@ public:
     MainTimers t;
 
     std::string caption = "Slots_Zandor";
+    // The window takes no mouse or keyboard input, and cannot be closed by the
+    // player, while this is off (another window of the game is open over it).
+    bool enabled = true;
     // The window sees key presses before its controls while this is on.
     bool keyPreview = true;
     // Set when the program asks to give the window the keyboard focus.
     int focusRequests = 0;
     // The window's own key handler, run for each key it previews.
     std::function<void(int& keyCode)> onKeyPreview;
+    // The pointer moving over the window's own surface, where no control lies.
+    std::function<void()> onMouseMove;
 
     // Let pending events run.
     void doEvents() { svc.scheduler.doEvents(); }
@@ -45,6 +50,8 @@ public:
     // sees it first and may change the key code, which then reaches the focused
     // control.
     void keyPress(int& keyCode);
+    // The pointer moved over the window's bare surface (ignored while disabled).
+    void mouseMove();
 };
 
 } // namespace zandor

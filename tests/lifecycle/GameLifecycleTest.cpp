@@ -26,6 +26,7 @@ public:
     void placeAtTopLeft() override { log.push_back("place"); }
     void showWindow() override { log.push_back("show"); }
     void setDefaultPointer() override { log.push_back("pointer"); }
+    void setBusyPointer() override { log.push_back("busy"); }
     void restoreDisplayResolution() override { log.push_back("restore"); }
     void closeAndQuit() override
     {
@@ -33,6 +34,8 @@ public:
         if (onClose)
             onClose();
     }
+    void showDialog(const std::string& name) override { log.push_back("show " + name); }
+    void hideDialog(const std::string& name) override { log.push_back("hide " + name); }
     std::vector<std::string> log;
     // What the window system does when asked to close the window.
     std::function<void()> onClose;
