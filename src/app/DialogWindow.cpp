@@ -58,7 +58,7 @@ DialogWindow::DialogWindow(Model model, QWidget* owner, const QString& artFolder
 
 DialogWindow::~DialogWindow() { model_.tree->onChange = nullptr; }
 
-void DialogWindow::showFromModel(double zoom)
+void DialogWindow::layoutFromModel(double zoom)
 {
     if (zoom != zoom_)
         art_.dropRendered(); // pictures made for another size are of no more use
@@ -70,6 +70,11 @@ void DialogWindow::showFromModel(double zoom)
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
     // The window's outer corner, as far as the window system lets a program place it.
     move(corner + QPoint(int(std::lround(place.left * kTwip)), int(std::lround(place.top * kTwip))));
+}
+
+void DialogWindow::showFromModel(double zoom)
+{
+    layoutFromModel(zoom);
     captured_ = nullptr;
     show();
     raise();

@@ -31,8 +31,10 @@ public:
     DialogWindow(Model model, QWidget* owner, const QString& artFolder = QStringLiteral(":/art"));
     ~DialogWindow() override;
 
-    // Takes the caption, size and place from the model and shows the window,
-    // drawn zoom times its designed size, at its place on the owner's screen.
+    // Takes the caption, size and place from the model: the window is drawn
+    // zoom times its designed size, at its place on the owner's screen.
+    void layoutFromModel(double zoom);
+    // The same, and shows the window.
     void showFromModel(double zoom);
     // The window painted into an image of its own size at the given pixel ratio.
     QImage grab(double devicePixelRatio);

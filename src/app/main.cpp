@@ -1,7 +1,7 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
 #include "DesktopLinks.h"
-#include "DialogWindow.h"
+#include "GameDialogs.h"
 #include "GameWindow.h"
 #include "HelpPage.h"
 #include "QtDialogs.h"
@@ -45,14 +45,7 @@ int main(int argc, char** argv)
     host.setWindow(window);
     dialogs.setParent(&window);
     // The pay table and the about window, over the game window.
-    PayTableWindow& pays = game.payTable;
-    AboutWindow& about = game.aboutWindow;
-    DialogWindow payWindow({&pays.tree, &pays.caption, &pays.place, [&pays] { pays.queryUnload(); }, {}}, &window);
-    DialogWindow aboutWindow({&about.tree, &about.caption, &about.place, [&about] { about.queryUnload(); },
-                              [&about](int key) { about.keyPress(key); }},
-                             &window);
-    host.addDialog(PayTableWindow::kName, payWindow);
-    host.addDialog(AboutWindow::kName, aboutWindow);
+    GameDialogs gameDialogs(game, host, window);
     clock.paintNow = [&window] { window.repaint(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
     window.move(0, 0);
