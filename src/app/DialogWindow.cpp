@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -44,24 +45,27 @@ bool takesPointer(const Control& c)
 }
 } // namespace
 
-DialogWindow::DialogWindow(Model model, QWidget* owner, const QString& artFolder)
+DialogWindow::DialogWindow(Model model, ArtLibrary& art, AppFonts& fonts, QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      model_(std::move(model)), art_(artFolder)
+      model_(std::move(model)), art_(art), fonts_(fonts)
 {
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    model_.tree->onChange = [this] { update(); };
+    // A window built later for the same model takes the tree over; this one,
+    // once deleted, leaves it alone.
+    model_.tree->onChange = [self = QPointer<DialogWindow>(this)] {
+        if (self)
+            self->update();
+    };
 }
 
-DialogWindow::~DialogWindow() { model_.tree->onChange = nullptr; }
+DialogWindow::~DialogWindow() = default;
 
 void DialogWindow::layoutFromModel(double zoom)
 {
-    if (zoom != zoom_)
-        art_.dropRendered(); // pictures made for another size are of no more use
     zoom_ = std::max(zoom, 0.25);
     const Place& place = *model_.place;
     setWindowTitle(QString::fromStdString(*model_.caption));
@@ -70,17 +74,6 @@ void DialogWindow::layoutFromModel(double zoom)
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
     // The window's outer corner, as far as the window system lets a program place it.
     move(corner + QPoint(int(std::lround(place.left * kTwip)), int(std::lround(place.top * kTwip))));
-}
-
-void DialogWindow::showFromModel(double zoom)
-{
-    layoutFromModel(zoom);
-    captured_ = nullptr;
-    show();
-    raise();
-    activateWindow();
-    setFocus();
-    update();
 }
 
 QImage DialogWindow::grab(double dpr)

@@ -4,7 +4,8 @@
 // artwork, at the main window's scale and crisp at any pixel ratio, and hands
 // the mouse, Enter and Esc and its close box to the model. While it is shown
 // the other windows of the program take no input (the model disables the main
-// window as well); showing it never waits for it to close.
+// window as well); showing it never waits for it to close. It is built each
+// time its model is opened and deleted when the model unloads it.
 #include "AppFonts.h"
 #include "ArtLibrary.h"
 #include "core/ControlTree.h"
@@ -28,14 +29,13 @@ public:
         std::function<void(int keyCode)> keyPress; // Enter comes as 13, Esc as 27; may be empty
     };
 
-    DialogWindow(Model model, QWidget* owner, const QString& artFolder = QStringLiteral(":/art"));
+    // The artwork and fonts are shared by the windows and outlive them.
+    DialogWindow(Model model, ArtLibrary& art, AppFonts& fonts, QWidget* owner);
     ~DialogWindow() override;
 
     // Takes the caption, size and place from the model: the window is drawn
     // zoom times its designed size, at its place on the owner's screen.
     void layoutFromModel(double zoom);
-    // The same, and shows the window.
-    void showFromModel(double zoom);
     // The window painted into an image of its own size at the given pixel ratio.
     QImage grab(double devicePixelRatio);
 
@@ -58,8 +58,8 @@ private:
     bool pressedLook(const Control& c) const;
 
     Model model_;
-    ArtLibrary art_;
-    AppFonts fonts_;
+    ArtLibrary& art_;
+    AppFonts& fonts_;
     double zoom_ = 1;
     Control* captured_ = nullptr;
     bool capturedInside_ = false;

@@ -1,5 +1,9 @@
 #include "GameDialogs.h"
 
+#include "Placement.h"
+
+#include <algorithm>
+
 namespace zandor {
 
 namespace {
@@ -17,11 +21,21 @@ DialogWindow::Model aboutModel(AboutWindow& about)
 
 } // namespace
 
-GameDialogs::GameDialogs(Zandor& game, QtWindowHost& host, QWidget& owner, const QString& artFolder)
-    : payTable(payTableModel(game.payTable), &owner, artFolder), about(aboutModel(game.aboutWindow), &owner, artFolder)
+double GameDialogs::zoomOf(const QWidget& owner)
 {
-    host.addDialog(PayTableWindow::kName, payTable);
-    host.addDialog(AboutWindow::kName, about);
+    return std::max(1.0, std::min(owner.width() / Placement::kDesignWidth, owner.height() / Placement::kDesignHeight));
+}
+
+GameDialogs::GameDialogs(Zandor& game, QtWindowHost& host, QWidget& owner, const QString& artFolder)
+    : art_(artFolder)
+{
+    auto make = [this, &owner](DialogWindow::Model model) {
+        auto* window = new DialogWindow(std::move(model), art_, fonts_, &owner);
+        window->layoutFromModel(zoomOf(owner));
+        return window;
+    };
+    host.addDialog(PayTableWindow::kName, [make, &game] { return make(payTableModel(game.payTable)); });
+    host.addDialog(AboutWindow::kName, [make, &game] { return make(aboutModel(game.aboutWindow)); });
 }
 
 } // namespace zandor

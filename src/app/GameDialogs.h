@@ -1,7 +1,10 @@
 #pragma once
-// The game's other windows on screen, the pay table and the about window, each
-// drawn from its model over the game window and known to the window host by
-// its name; their close boxes and keys go to their models.
+// The game's other windows on screen, the pay table and the about window: the
+// window host builds each, over the game window and at its scale, when the
+// game shows it, and deletes it when the game hides it. Their close boxes and
+// keys go to their models.
+#include "AppFonts.h"
+#include "ArtLibrary.h"
 #include "DialogWindow.h"
 #include "QtWindowHost.h"
 #include "game/Zandor.h"
@@ -12,8 +15,12 @@ class GameDialogs {
 public:
     GameDialogs(Zandor& game, QtWindowHost& host, QWidget& owner, const QString& artFolder = QStringLiteral(":/art"));
 
-    DialogWindow payTable;
-    DialogWindow about;
+    // The scale the game window draws its design at, never below the designed size.
+    static double zoomOf(const QWidget& owner);
+
+private:
+    ArtLibrary art_;
+    AppFonts fonts_;
 };
 
 } // namespace zandor

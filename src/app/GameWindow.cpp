@@ -160,6 +160,8 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e)
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window sees typed characters first while the game previews keys.
+    if (!game_.enabled)
+        return;
     const QString text = e->text();
     if (text.size() != 1 || text.at(0).unicode() >= 128 || !game_.keyPreview) {
         QWidget::keyPressEvent(e);

@@ -1,14 +1,10 @@
 #include "QtWindowHost.h"
 
-#include "DialogWindow.h"
-#include "Placement.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace zandor {
 
@@ -57,25 +53,42 @@ void QtWindowHost::setDefaultPointer()
 
 void QtWindowHost::setBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
-void QtWindowHost::showDialog(const std::string& name)
+QWidget* QtWindowHost::dialog(const std::string& name) const
 {
     const auto it = dialogs_.find(name);
-    if (it == dialogs_.end() || !it->second)
+    return it == dialogs_.end() ? nullptr : it->second.data();
+}
+
+void QtWindowHost::showDialog(const std::string& name)
+{
+    const auto maker = makers_.find(name);
+    if (maker == makers_.end() || dialog(name))
         return;
-    // The other windows take the main window's scale, and never shrink below
-    // their designed size.
-    double zoom = 1;
-    if (window_)
-        zoom = std::max(1.0, std::min(window_->width() / Placement::kDesignWidth,
-                                      window_->height() / Placement::kDesignHeight));
-    it->second->showFromModel(zoom);
+    QWidget* shown = maker->second();
+    dialogs_[name] = shown;
+    // Shown once the handler that loads it has filled it: its first picture is
+    // complete.
+    QTimer::singleShot(0, shown, [this, name, shown] {
+        if (dialog(name) != shown)
+            return;
+        shown->show();
+        shown->raise();
+        shown->activateWindow(); // the keyboard goes to it
+    });
 }
 
 void QtWindowHost::hideDialog(const std::string& name)
 {
     const auto it = dialogs_.find(name);
-    if (it != dialogs_.end() && it->second)
-        it->second->hide();
+    if (it == dialogs_.end())
+        return;
+    if (QWidget* shown = it->second.data()) {
+        shown->hide();
+        shown->deleteLater(); // the handler that hides it may still be running in it
+    }
+    dialogs_.erase(it);
+    if (window_)
+        window_->activateWindow();
 }
 
 void QtWindowHost::closeAndQuit()

@@ -2,7 +2,7 @@
 // Start-up and shut-down on the real window, and every way the program can be
 // asked to end routed to EndGame: the window's close event (close box, window
 // manager), the session manager's end of session, the application quitting, and
-// SIGTERM, SIGHUP and SIGINT.
+// SIGTERM, SIGHUP and SIGINT. Also the game's other windows shown over it.
 #include "ShutdownSignals.h"
 #include "lifecycle/GameLifecycle.h"
 #include "core/WindowHost.h"
@@ -11,13 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace zandor {
-
-class DialogWindow;
 
 class QtWindowHost : public WindowHost, private QObject {
 public:
@@ -28,8 +27,10 @@ public:
     ~QtWindowHost() override;
 
     void setWindow(QWidget& window) { window_ = &window; }
-    // The window that shows the game's window of that name.
-    void addDialog(const std::string& name, DialogWindow& dialog) { dialogs_[name] = &dialog; }
+    // How to build the window shown by showDialog(name); it is built each time
+    // it is shown and deleted when it is hidden.
+    void addDialog(const std::string& name, std::function<QWidget*()> make) { makers_[name] = std::move(make); }
+    QWidget* dialog(const std::string& name) const;
     // Sends every request to end the program to the lifecycle's EndGame.
     void connect(GameLifecycle& lifecycle);
 
@@ -40,7 +41,6 @@ public:
     // The game does not switch the display yet, so there is nothing to restore.
     void restoreDisplayResolution() override {}
     void closeAndQuit() override;
-    // Another window of the game, drawn at the main window's scale.
     void showDialog(const std::string& name) override;
     void hideDialog(const std::string& name) override;
 
@@ -50,8 +50,9 @@ private:
     void endFromOutside();
 
     QPointer<QWidget> window_; // null once the window is gone
+    std::map<std::string, std::function<QWidget*()>> makers_;
+    std::map<std::string, QPointer<QWidget>> dialogs_;
     GameLifecycle* lifecycle_ = nullptr;
-    std::map<std::string, QPointer<DialogWindow>> dialogs_;
     std::unique_ptr<ShutdownSignals> signals_;
 };
 

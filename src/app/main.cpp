@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     GameWindow window(game.window);
     host.setWindow(window);
     dialogs.setParent(&window);
-    // The pay table and the about window, over the game window.
+    // The pay table and the about window, built over the game window when shown.
     GameDialogs gameDialogs(game, host, window);
     clock.paintNow = [&window] { window.repaint(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };

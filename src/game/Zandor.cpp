@@ -58,8 +58,10 @@ void Zandor::wireScreens()
     c.about.onClick = [this] { aboutWindow.open(); };
     c.mnuviewpaytable.onClick = [this] { payTable.open(); };
     c.viewpaylines.onClick = [this] {
-        if (openPaylineViewer)
-            openPaylineViewer();
+        if (!openPaylineViewer)
+            return;
+        openPaylineViewer();
+        window.c.menupic.hide(); // the viewer's last step: the menu goes
     };
     c.xit.onClick = [this] { lifecycle.endGame(); };
 

@@ -45,8 +45,8 @@ public:
     PayTableWindow payTable;
     AboutWindow aboutWindow;
 
-    // What the menu's VIEW PAYLINES button opens: the payline viewer, whose
-    // owner sets it (nothing opens until then).
+    // What the menu's VIEW PAYLINES button opens: the payline viewer. Set where
+    // the viewer is built; until then the button does nothing.
     std::function<void()> openPaylineViewer;
 
 private:

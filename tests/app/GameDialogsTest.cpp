@@ -33,9 +33,19 @@ protected:
     }
     ~GameDialogsTest() override
     {
+        window.reset(); // with the windows over it
         dialogs.reset();
-        window.reset();
     }
+
+    // The window of that name once the event loop has shown it, or null.
+    DialogWindow* shown(const char* name)
+    {
+        QCoreApplication::processEvents();
+        auto* w = static_cast<DialogWindow*>(host.dialog(name));
+        return w && w->isVisible() ? w : nullptr;
+    }
+    DialogWindow* payTable() { return shown(PayTableWindow::kName); }
+    DialogWindow* about() { return shown(AboutWindow::kName); }
 
     static void send(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButtons held)
     {
@@ -79,8 +89,8 @@ TEST_F(GameDialogsTest, ThePayTableOpensOverAGameWindowThatTakesNoInput)
     move(*window, kMenuGem);
     click(*window, kPayTableButton);
 
-    DialogWindow& pays = dialogs->payTable;
-    ASSERT_TRUE(pays.isVisible());
+    ASSERT_TRUE(payTable());
+    DialogWindow& pays = *payTable();
     EXPECT_EQ(pays.windowTitle(), "ZANDOR PAYTABLE");
     EXPECT_EQ(pays.pos(), window->screen()->geometry().topLeft());
     EXPECT_EQ(pays.size(), QSize(498, 500));
@@ -96,7 +106,7 @@ TEST_F(GameDialogsTest, ThePayTableOpensOverAGameWindowThatTakesNoInput)
 
     // Its CLOSE button (408, 304; 77 by 51) gives the game window back.
     click(pays, QPointF(446, 330));
-    EXPECT_FALSE(pays.isVisible());
+    EXPECT_FALSE(payTable());
     EXPECT_TRUE(g().enabled);
 }
 
@@ -104,42 +114,43 @@ TEST_F(GameDialogsTest, TheOtherWindowsTakeTheGameWindowsScale)
 {
     window->resize(1600, 1200);
     g().c.mnuviewpaytable.press();
-    EXPECT_EQ(dialogs->payTable.size(), QSize(996, 1000));
-    click(dialogs->payTable, QPointF(446, 330) * 2);
-    EXPECT_FALSE(dialogs->payTable.isVisible());
+    ASSERT_TRUE(payTable());
+    EXPECT_EQ(payTable()->size(), QSize(996, 1000));
+    click(*payTable(), QPointF(446, 330) * 2);
+    EXPECT_FALSE(payTable());
 }
 
 TEST_F(GameDialogsTest, ThePayTablesCloseBoxGivesTheGameWindowBack)
 {
     g().c.mnuviewpaytable.press();
-    ASSERT_TRUE(dialogs->payTable.isVisible());
-    dialogs->payTable.close();
-    EXPECT_FALSE(dialogs->payTable.isVisible());
+    ASSERT_TRUE(payTable());
+    payTable()->close();
+    EXPECT_FALSE(payTable());
     EXPECT_TRUE(g().enabled);
     EXPECT_FALSE(game->payTable.loaded);
 }
 
 TEST_F(GameDialogsTest, TheAboutWindowClosesWithOkEnterEscAndItsCloseBox)
 {
-    DialogWindow& about = dialogs->about;
-    const std::map<std::string, std::function<void()>> ways = {
-        {"OK", [&] { click(about, QPointF(272 + 42, 24 + 11)); }},
-        {"Enter", [&] { key(about, Qt::Key_Return); }},
-        {"keypad Enter", [&] { key(about, Qt::Key_Enter); }},
-        {"Esc", [&] { key(about, Qt::Key_Escape); }},
-        {"close box", [&] { about.close(); }},
+    const std::map<std::string, std::function<void(DialogWindow&)>> ways = {
+        {"OK", [](DialogWindow& w) { click(w, QPointF(272 + 42, 24 + 11)); }},
+        {"Enter", [](DialogWindow& w) { key(w, Qt::Key_Return); }},
+        {"keypad Enter", [](DialogWindow& w) { key(w, Qt::Key_Enter); }},
+        {"Esc", [](DialogWindow& w) { key(w, Qt::Key_Escape); }},
+        {"close box", [](DialogWindow& w) { w.close(); }},
     };
     for (const auto& [way, close] : ways) {
         move(*window, kMenuGem);
         click(*window, kAboutButton);
-        ASSERT_TRUE(about.isVisible()) << way;
-        EXPECT_EQ(about.windowTitle(), "About slots_zandor");
-        EXPECT_EQ(about.size(), QSize(382, 100));
+        ASSERT_TRUE(about()) << way;
+        EXPECT_EQ(about()->windowTitle(), "About slots_zandor");
+        EXPECT_EQ(about()->size(), QSize(382, 100));
+        EXPECT_EQ(about()->pos(), window->screen()->geometry().topLeft());
         EXPECT_FALSE(g().enabled) << way;
-        key(about, Qt::Key_Space); // not one of its keys
-        EXPECT_TRUE(about.isVisible()) << way;
-        close();
-        EXPECT_FALSE(about.isVisible()) << way;
+        key(*about(), Qt::Key_Space); // not one of its keys
+        ASSERT_TRUE(about()) << way;
+        close(*about());
+        EXPECT_FALSE(about()) << way;
         EXPECT_TRUE(g().enabled) << way;
     }
 }
@@ -148,7 +159,8 @@ TEST_F(GameDialogsTest, TheAboutLinkOpensItsAddress)
 {
     game->aboutWindow.linkAddress = "file:///games/zandor/help/index.html";
     g().c.about.press();
-    click(dialogs->about, QPointF(160 + 90, 64 + 11)); // the link button
+    ASSERT_TRUE(about());
+    click(*about(), QPointF(160 + 90, 64 + 11)); // the link button
     EXPECT_EQ(links.opened, std::vector<std::string>{"file:///games/zandor/help/index.html"});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the arrow is back
 }

@@ -68,17 +68,23 @@ TEST_F(MenuTest, AlreadyOpenDuringFreeSpinsItsAboutAndPayTableDoNothing)
     EXPECT_TRUE(menuButtonsReachable());
 }
 
-TEST_F(MenuTest, ViewPaylinesOpensThePaylineViewerEvenDuringFreeSpins)
+TEST_F(MenuTest, ViewPaylinesOpensThePaylineViewerEvenDuringFreeSpinsAndTheMenuGoes)
 {
     int opened = 0;
-    game->openPaylineViewer = [&] { ++opened; };
+    game->openPaylineViewer = [&] {
+        ++opened;
+        EXPECT_TRUE(c().menupic.visible()); // the menu goes once the viewer is open
+    };
     openMenu();
     c().viewpaylines.click();
     EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(c().menupic.visible());
 
+    openMenu();
     st().FreeSpinMode = -1;
     c().viewpaylines.click();
     EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(c().menupic.visible());
 }
 
 TEST_F(MenuTest, ExitEndsTheGameAndSavesThePlayer)

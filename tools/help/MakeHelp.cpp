@@ -205,9 +205,9 @@ private:
         return image;
     }
 
-    static QImage dialog(DialogWindow::Model model)
+    QImage dialog(DialogWindow::Model model)
     {
-        DialogWindow window(std::move(model), nullptr);
+        DialogWindow window(std::move(model), art_, fonts_, nullptr);
         window.layoutFromModel(1);
         return window.grab(kFine);
     }
