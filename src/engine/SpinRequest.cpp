@@ -3,6 +3,8 @@
 #include "OutcomeDraw.h"
 #include "core/Checked.h"
 #include "features/Credits.h"
+#include "features/Jackpots.h"
+#include "rules/BetButtons.h"
 #include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -16,23 +18,9 @@ constexpr const char* kCreditTooLarge =
     "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.";
 } // namespace
 
-int SpinRequest::coinsForButton(int k)
-{
-    constexpr int bets[7] = {0, 1, 2, 3, 5, 10, 20};
-    return k >= 1 && k <= 6 ? bets[k] : 0;
-}
-
-int SpinRequest::buttonForCoins(int coins)
-{
-    for (int k = 1; k <= 6; ++k)
-        if (coinsForButton(k) == coins)
-            return k;
-    return 0;
-}
-
 void SpinRequest::pressCurrentBet()
 {
-    if (const int k = buttonForCoins(w.st.CoinsPerLine))
+    if (const int k = BetButtons::buttonForCoins(w.st.CoinsPerLine))
         w.c.play(k).press();
 }
 
@@ -40,7 +28,7 @@ void SpinRequest::click(int k)
 {
     auto& st = w.st;
     auto& c = w.c;
-    if (!c.play.has(k) || collectPending())
+    if (!c.play.has(k) || collectPending() || jackpotPending())
         return;
     c.pplay(k).hide();
     w.doEvents();
@@ -61,7 +49,7 @@ void SpinRequest::click(int k)
         st.FeatureWin = 0;
         st.WinRollValue = 0;
         if (st.FreeSpinsPlayed >= st.FreeSpinsAwarded) {
-            st.CoinsPerLine = static_cast<std::int16_t>(coinsForButton(k));
+            st.CoinsPerLine = static_cast<std::int16_t>(BetButtons::coinsForButton(k));
             if (w.mod.bank < st.totalBet()) {
                 refuse();
                 return;
@@ -102,6 +90,8 @@ void SpinRequest::click(int k)
 }
 
 bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
+
+bool SpinRequest::jackpotPending() const { return jackpots.running(); }
 
 void SpinRequest::disableForSpin()
 {
@@ -166,7 +156,7 @@ void SpinRequest::giveBackControls()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending())
+    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);

@@ -1,6 +1,6 @@
 #include "Credits.h"
 
-#include "FreeSpins.h"
+#include "FreeSpinBanners.h"
 #include "core/Checked.h"
 #include "engine/rules/CreditLimit.h"
 #include "window/MainWindow.h"
@@ -160,11 +160,11 @@ void Credits::takeWin()
     refreshCredit();
     st.CollectedWin = st.FeatureWin;
     st.FeatureWin = 0;
-    freeSpins.hideSpinsLeft();
+    banners.hideSpinsLeft();
     c.play.each([](Control& b) { b.setEnabled(true); });
     c.pplay.each([](Control& b) { b.setEnabled(true); });
     c.payline.each([](Control& b) { b.setEnabled(true); });
-    freeSpins.hideCompletedBanner();
+    banners.hideCompletedBanner();
     c.panfreespin.show();
     c.autoplayoff.show();
     c.LABLASTBET.show();

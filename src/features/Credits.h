@@ -6,12 +6,12 @@
 
 namespace zandor {
 
-class FreeSpins;
+class FreeSpinBanners;
 class MainWindow;
 
 class Credits {
 public:
-    Credits(MainWindow& window, FreeSpins& freeSpins) : w(window), freeSpins(freeSpins) {}
+    Credits(MainWindow& window, FreeSpinBanners& banners) : w(window), banners(banners) {}
 
     // PANELBANK shows the credit in coins and Lblcredit in dollars.
     void refreshCredit();
@@ -33,7 +33,7 @@ private:
     bool creditTakes(std::int32_t coins);
 
     MainWindow& w;
-    FreeSpins& freeSpins;
+    FreeSpinBanners& banners;
 };
 
 } // namespace zandor

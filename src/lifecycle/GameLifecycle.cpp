@@ -1,6 +1,8 @@
 #include "GameLifecycle.h"
 
 #include "core/Checked.h"
+#include "features/FreeSpins.h"
+#include "features/Jackpots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -30,8 +32,10 @@ void attempt(Step step)
 
 } // namespace
 
-GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation)
-    : w(window), presentation(winPresentation), record(window.svc.store, window.mod)
+GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, FreeSpins& features,
+                             Jackpots& jackpotParts)
+    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts),
+      record(window.svc.store, window.mod)
 {
 }
 
@@ -102,6 +106,8 @@ void GameLifecycle::endGame()
 {
     ending_ = true;
     attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    attempt([&] { jackpots.payAtExit(); });
+    attempt([&] { freeSpins.settleAtExit(); });
     attempt([&] { creditOwed(); });
     // A record that was never loaded is not saved over the stored one.
     if (loaded_)

@@ -182,6 +182,7 @@ TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBe
     EXPECT_EQ(type('x'), 'x');
     EXPECT_EQ(random.draws(), 0);
 
+    st().FeatureWin = 150;
     g().c.LABWIN.setText("150");
     queue(kNoWin);
     bet(1);
