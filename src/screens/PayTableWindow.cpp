@@ -37,9 +37,9 @@ Control& makePicture(ControlTree& tree)
     return c;
 }
 
-Control& makeCreditNote(ControlTree& tree)
+Control& makeOneCreditNote(ControlTree& tree)
 {
-    Control& c = tree.add("lblcredit", 0, ControlKind::Label);
+    Control& c = tree.add("lblonecredit", 0, ControlKind::Label);
     c.setPlace({1500, 600, 4470, 150});
     c.setStyle(TextStyle{.font = FontRole::Sans, .points = 5.25, .colour = 0xF4E8FF, .align = Align::Centre, .shrinkToFit = true});
     c.setText("SYMBOL PAYS FOR 1X CREDIT BET ON THE LINE");
@@ -60,7 +60,7 @@ Control& makeClose(ControlTree& tree)
 } // namespace
 
 PayTableWindow::PayTableWindow(MainWindow& main)
-    : picture(makePicture(tree)), lblcredit(makeCreditNote(tree)), payfigures(makeFigures(tree)),
+    : picture(makePicture(tree)), lblonecredit(makeOneCreditNote(tree)), payfigures(makeFigures(tree)),
       btnunloadpays(makeClose(tree)), w(main)
 {
 }
