@@ -28,7 +28,7 @@ public:
 
     ControlTree tree;
     Control& picture;          // the pay schedule's artwork
-    Control& lblonecredit;        // what the figures are counted in
+    Control& lblonecredit;     // what the figures are counted in
     ControlArray payfigures;   // one per read-out plate, in the order of PayFigures::plates()
     Control& btnunloadpays;    // "CLOSE"
 
