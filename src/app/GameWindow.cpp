@@ -187,7 +187,8 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e)
 {
     if (!game_.enabled)
         return;
-    router_.move(toDesign(e->position()));
+    if (!router_.move(toDesign(e->position())))
+        game_.mouseMove();
     afterGameCall();
 }
 

@@ -28,6 +28,7 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
 {
     const QMessageBox::Icon kind = icon == MessageIcon::Warning    ? QMessageBox::Warning
                                   : icon == MessageIcon::Question ? QMessageBox::Question
+                                  : icon == MessageIcon::None     ? QMessageBox::NoIcon
                                                                   : QMessageBox::Information;
     QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);

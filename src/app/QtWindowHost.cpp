@@ -73,6 +73,7 @@ ScreenSize QtWindowHost::screenSize()
 void QtWindowHost::setDisplayResolution(int, int) { fullWindow_.enter(); }
 
 void QtWindowHost::restoreDisplayResolution() { fullWindow_.leave(); }
+void QtWindowHost::setBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
 QWidget* QtWindowHost::dialog(const std::string& name) const
 {

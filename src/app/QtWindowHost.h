@@ -52,6 +52,7 @@ public:
     // is drawn as large as the screen holds it.
     void setDisplayResolution(int width, int height) override;
     void restoreDisplayResolution() override;
+    void setBusyPointer() override;
     void closeAndQuit() override;
     void showDialog(const std::string& name) override;
     void hideDialog(const std::string& name) override;

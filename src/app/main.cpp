@@ -1,6 +1,9 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "DesktopLinks.h"
+#include "GameDialogs.h"
 #include "GameWindow.h"
+#include "HelpPage.h"
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
 #include "QtWindowHost.h"
@@ -34,13 +37,18 @@ int main(int argc, char** argv)
     // Start-up loads player slot 1; every way out (close box, exit picture,
     // session end, termination signals) saves it again through EndGame.
     QtWindowHost host;
-    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
+    DesktopLinks links;
+    Zandor game({scheduler, random, sound, dialogs, store, host, links}, mod);
+    // The about window's link opens the game's own help page.
+    game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
     GameWindow window(game.window);
     host.setWindow(window);
     host.setModel(game.window);
     host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window); });
     dialogs.setParent(&window);
+    // The pay table and the about window, built over the game window when shown.
+    GameDialogs gameDialogs(game, host, window);
     clock.paintNow = [&window] { window.repaint(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
     window.move(0, 0);

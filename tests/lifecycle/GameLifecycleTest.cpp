@@ -31,6 +31,7 @@ public:
     {
         log.push_back("large " + std::to_string(width) + "x" + std::to_string(height));
     }
+    void setBusyPointer() override { log.push_back("busy"); }
     void restoreDisplayResolution() override { log.push_back("restore"); }
     void closeAndQuit() override
     {
