@@ -1,5 +1,7 @@
 #include "QtDialogs.h"
 
+#include "StartupTrace.h"
+
 #include <QMessageBox>
 
 namespace zandor {
@@ -10,6 +12,7 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
                                     : icon == MessageIcon::Question ? QMessageBox::Question
                                                                     : QMessageBox::Information;
     QMessageBox box(shown, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    StartupTrace::mark("message", text);
     box.exec();
 }
 
@@ -18,6 +21,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::No);
+    StartupTrace::mark("question", text);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -34,6 +34,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A request from outside the window; answered once.
     void endFromOutside();
+    // A termination signal while the end is already under way.
+    void giveUpWaiting();
 
     QWidget& window_;
     GameLifecycle* lifecycle_ = nullptr;
