@@ -133,7 +133,97 @@ std::uint64_t keyHash(std::uint32_t section, QByteArrayView key)
     return h;
 }
 
+// The name of a section header as a name: empty for the top level ("[General]",
+// any case), "General" for "[%General]" (how a section of that name is written).
+QByteArrayView sectionName(QByteArrayView header)
+{
+    if (header.compare("general", Qt::CaseInsensitive) == 0)
+        return {};
+    if (header.compare("%general", Qt::CaseInsensitive) == 0)
+        return header.sliced(1);
+    return header;
+}
+
+// Walks the lines of a file that can be read: onSection(name) at each section
+// header (the name as it stands, see sectionName), onKey(key, value) at each key
+// line (the key with the blanks around it dropped, the value from just after
+// the '='). Lines that cannot be read, and the keys under a header that cannot
+// be read, are passed over.
+template <class OnSection, class OnKey>
+void forEachLine(QByteArrayView d, OnSection onSection, OnKey onKey)
+{
+    if (d.startsWith("\xEF\xBB\xBF"))
+        d = d.sliced(3);
+    bool lostSection = false; // under a header that cannot be read: its keys would land in the wrong section
+    qsizetype pos = 0;
+    Line line;
+    while (nextLine(d, pos, line)) {
+        const QByteArrayView text = d.sliced(line.start, line.end - line.start);
+        if (text.front() == '[') {
+            lostSection = line.zeroByte;
+            if (lostSection)
+                continue;
+            qsizetype close = text.indexOf(']');
+            if (close < 0)
+                close = text.size();
+            onSection(sectionName(trimmed(text.sliced(1, close - 1))));
+            continue;
+        }
+        if (line.equals < 0 || line.openQuote || line.zeroByte || lostSection)
+            continue; // not a key, or a key that cannot be read: dropped
+        onKey(trimmed(d.sliced(line.start, line.equals - line.start)),
+              d.sliced(line.equals + 1, line.end - line.equals - 1));
+    }
+}
+
+// A name as QSettings writes it, for comparing.
+QByteArray writtenName(QByteArrayView raw)
+{
+    return writtenAsIs(raw) ? raw.toByteArray() : IniText::escapedName(IniText::unescapedName(raw));
+}
+
+// The plain text of a raw value.
+QString valueText(QByteArrayView raw)
+{
+    if (valueAsIs(trimmed(raw)))
+        return QString::fromLatin1(trimmed(raw));
+    return IniText::plainText(IniText::unescapedValue(raw));
+}
+
 } // namespace
+
+std::vector<QString> IniDocument::texts(QByteArrayView data, const QString& section, const std::vector<QString>& keys)
+{
+    const QByteArray wanted = IniText::escapedName(section);
+    std::vector<QByteArray> names;
+    for (const QString& key : keys)
+        names.push_back(IniText::escapedName(key));
+    std::vector<QByteArrayView> found(keys.size());
+    std::vector<bool> seen(keys.size(), false);
+    bool inSection = wanted.isEmpty(); // the top level comes first
+    forEachLine(
+        data,
+        [&](QByteArrayView name) {
+            inSection = writtenAsIs(name) ? name == QByteArrayView(wanted) : writtenName(name) == wanted;
+        },
+        [&](QByteArrayView key, QByteArrayView value) {
+            if (!inSection)
+                return;
+            const bool asIs = writtenAsIs(key);
+            const QByteArray escaped = asIs ? QByteArray() : writtenName(key);
+            const QByteArrayView name = asIs ? key : QByteArrayView(escaped);
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (name == QByteArrayView(names[i])) {
+                    found[i] = value; // a later line of the same key wins
+                    seen[i] = true;
+                }
+        });
+    std::vector<QString> out;
+    out.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        out.push_back(seen[i] ? valueText(found[i]) : QString());
+    return out;
+}
 
 IniDocument::IniDocument(QByteArray data) : data_(std::move(data)) { parse(); }
 
@@ -152,12 +242,9 @@ QByteArrayView IniDocument::written(QByteArrayView raw)
 
 void IniDocument::parse()
 {
-    QByteArrayView d = data_;
-    if (d.startsWith("\xEF\xBB\xBF"))
-        d = d.sliced(3);
     // Room for a key on every line (up to a million; beyond that the tables
     // grow as they fill), so that they seldom grow while reading.
-    const std::size_t lines = std::min<std::size_t>(std::size_t(d.count('\n')) + 1, 1 << 20);
+    const std::size_t lines = std::min<std::size_t>(std::size_t(data_.count('\n')) + 1, 1 << 20);
     entries_.reserve(lines);
     std::size_t capacity = 64;
     while (capacity < 2 * lines)
@@ -166,36 +253,41 @@ void IniDocument::parse()
 
     QByteArrayView current; // the top level until the first section
     long into = -1;         // current's place, found at its first key
-    bool lostSection = false; // under a header that cannot be read: its keys would land in the wrong section
-    qsizetype pos = 0;
-    Line line;
-    while (nextLine(d, pos, line)) {
-        const QByteArrayView text = d.sliced(line.start, line.end - line.start);
-        if (text.front() == '[') {
-            lostSection = line.zeroByte;
+    forEachLine(
+        data_,
+        [&](QByteArrayView name) {
+            current = written(name);
             into = -1;
-            if (lostSection)
-                continue;
-            qsizetype close = text.indexOf(']');
-            if (close < 0)
-                close = text.size();
-            const QByteArrayView name = trimmed(text.sliced(1, close - 1));
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
-                current = {};
-            else if (name.compare("%general", Qt::CaseInsensitive) == 0)
-                current = name.sliced(1);
-            else
-                current = written(name);
-            continue;
-        }
-        if (line.equals < 0 || line.openQuote || line.zeroByte || lostSection)
-            continue; // not a key, or a key that cannot be read: dropped
-        const QByteArrayView key = written(trimmed(d.sliced(line.start, line.equals - line.start)));
-        const QByteArrayView raw = d.sliced(line.equals + 1, line.end - line.equals - 1);
-        if (into < 0)
-            into = long(section(current));
-        put(std::uint32_t(into), Entry{key, raw, std::uint32_t(into), -1, valueAsIs(trimmed(raw))});
-    }
+        },
+        [&](QByteArrayView rawKey, QByteArrayView raw) {
+            Entry e;
+            if (writtenAsIs(rawKey)) {
+                e.keyAt = std::uint32_t(rawKey.data() - data_.constData());
+                e.keySize = std::uint32_t(rawKey.size());
+            } else {
+                names_.push_back(IniText::escapedName(IniText::unescapedName(rawKey)));
+                e.keyAt = std::uint32_t(names_.size() - 1) | Entry::kInNames;
+                e.keySize = std::uint32_t(names_.back().size());
+            }
+            e.valueAt = std::uint32_t(raw.data() - data_.constData());
+            e.valueSize = std::uint32_t(raw.size()) | (valueAsIs(trimmed(raw)) ? Entry::kAsRead : 0);
+            if (into < 0)
+                into = long(section(current));
+            e.section = std::uint32_t(into);
+            put(e.section, keyOf(e), e);
+        });
+}
+
+QByteArrayView IniDocument::keyOf(const Entry& e) const
+{
+    if (e.keyAt & Entry::kInNames)
+        return names_[e.keyAt & ~Entry::kInNames];
+    return QByteArrayView(data_).sliced(e.keyAt, e.keySize);
+}
+
+QByteArrayView IniDocument::rawValueOf(const Entry& e) const
+{
+    return QByteArrayView(data_).sliced(e.valueAt, e.valueSize & ~Entry::kAsRead);
 }
 
 std::uint32_t IniDocument::section(QByteArrayView name)
@@ -204,7 +296,7 @@ std::uint32_t IniDocument::section(QByteArrayView name)
         return *it;
     const auto place = std::uint32_t(sections_.size());
     sectionIndex_.insert(name, place);
-    sections_.push_back(Section{name, {}});
+    sections_.push_back(Section{name, 0, 0});
     return place;
 }
 
@@ -218,7 +310,7 @@ std::size_t IniDocument::slotOf(std::uint32_t section, QByteArrayView key, std::
         if (slots_[slot].hash != hash)
             continue;
         const Entry& e = entries_[slots_[slot].entry - 1];
-        if (e.section == section && e.key == key)
+        if (e.section == section && keyOf(e) == key)
             break;
     }
     return slot;
@@ -239,27 +331,34 @@ void IniDocument::grow()
     slots_.swap(old);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         std::uint32_t hash = 0;
-        Slot& slot = slots_[slotOf(entries_[i].section, entries_[i].key, hash)];
+        Slot& slot = slots_[slotOf(entries_[i].section, keyOf(entries_[i]), hash)];
         slot = Slot{std::uint32_t(i + 1), hash};
     }
 }
 
-void IniDocument::put(std::uint32_t section, const Entry& entry)
+void IniDocument::put(std::uint32_t section, QByteArrayView key, const Entry& entry)
 {
     if (2 * (entries_.size() + 1) > slots_.size())
         grow();
     std::uint32_t hash = 0;
-    Slot& slot = slots_[slotOf(section, entry.key, hash)];
+    Slot& slot = slots_[slotOf(section, key, hash)];
     if (slot.entry != 0) {
+        // A later line of the same key wins, in the first one's place.
         Entry& e = entries_[slot.entry - 1];
-        const QByteArrayView key = e.key;
-        e = entry; // a later line of the same key wins, in the first one's place
-        e.key = key;
+        e.valueAt = entry.valueAt;
+        e.valueSize = entry.valueSize;
+        e.set = entry.set;
         return;
     }
     entries_.push_back(entry);
-    slot = Slot{std::uint32_t(entries_.size()), hash};
-    sections_[section].entries.push_back(slot.entry - 1);
+    const auto number = std::uint32_t(entries_.size());
+    slot = Slot{number, hash};
+    Section& s = sections_[section];
+    if (s.last != 0)
+        entries_[s.last - 1].next = number;
+    else
+        s.first = number;
+    s.last = number;
 }
 
 QString IniDocument::text(const QString& sectionName, const QString& key) const
@@ -273,16 +372,20 @@ QString IniDocument::text(const QString& sectionName, const QString& key) const
     const Entry& e = entries_[std::size_t(found)];
     if (e.set >= 0)
         return IniText::plainText(set_[std::size_t(e.set)]);
-    if (e.asRead)
-        return QString::fromLatin1(trimmed(e.rawValue));
-    return IniText::plainText(IniText::unescapedValue(e.rawValue));
+    return valueText(rawValueOf(e));
 }
 
 void IniDocument::setText(const QString& sectionName, const QString& key, const QString& text)
 {
     const std::uint32_t s = section(keep(IniText::escapedName(sectionName)));
     set_.push_back(IniText::fromPlainText(text));
-    put(s, Entry{keep(IniText::escapedName(key)), {}, s, std::int32_t(set_.size() - 1), false});
+    names_.push_back(IniText::escapedName(key));
+    Entry e;
+    e.keyAt = std::uint32_t(names_.size() - 1) | Entry::kInNames;
+    e.keySize = std::uint32_t(names_.back().size());
+    e.section = s;
+    e.set = std::int32_t(set_.size() - 1);
+    put(s, keyOf(e), e);
 }
 
 QByteArray IniDocument::toBytes() const
@@ -290,7 +393,7 @@ QByteArray IniDocument::toBytes() const
     QByteArray out;
     out.reserve(data_.size() + 1024);
     for (const Section& s : sections_) {
-        if (s.entries.empty())
+        if (s.first == 0)
             continue;
         if (!out.isEmpty())
             out += '\n';
@@ -302,16 +405,16 @@ QByteArray IniDocument::toBytes() const
         else
             out += s.name;
         out += "]\n";
-        for (const std::uint32_t i : s.entries) {
-            const Entry& e = entries_[i];
-            out += e.key;
+        for (std::uint32_t i = s.first; i != 0; i = entries_[i - 1].next) {
+            const Entry& e = entries_[i - 1];
+            out += keyOf(e);
             out += '=';
             if (e.set >= 0)
                 out += IniText::escapedValue(set_[std::size_t(e.set)]);
-            else if (e.asRead)
-                out += trimmed(e.rawValue);
+            else if (e.valueSize & Entry::kAsRead)
+                out += trimmed(rawValueOf(e));
             else
-                out += IniText::escapedValue(IniText::unescapedValue(e.rawValue));
+                out += IniText::escapedValue(IniText::unescapedValue(rawValueOf(e)));
             out += '\n';
         }
     }

@@ -46,18 +46,28 @@ public:
 
     QByteArray toBytes() const;
 
+    // The texts of keys of one section (as text() gives them) read straight from
+    // a file's bytes, without building a document: for reading a few keys of a
+    // large file.
+    static std::vector<QString> texts(QByteArrayView data, const QString& section, const std::vector<QString>& keys);
+
 private:
+    // A key's line, in 28 bytes: where its key and value lie rather than views.
     struct Entry {
-        QByteArrayView key;      // as written: escaped
-        QByteArrayView rawValue; // as read, from just after the '='
+        static constexpr std::uint32_t kInNames = 1u << 31; // keyAt is a place in names_, not in data_
+        static constexpr std::uint32_t kAsRead = 1u << 31;  // in valueSize: written back as it was read
+        std::uint32_t keyAt = 0, keySize = 0;     // the key as written (escaped)
+        std::uint32_t valueAt = 0, valueSize = 0; // the value in data_, from just after the '='
         std::uint32_t section = 0;
-        std::int32_t set = -1;   // the value set since, in set_
-        bool asRead = false;     // rawValue (without the blanks around it) is written back as it is
+        std::int32_t set = -1;  // the value set since, in set_
+        std::uint32_t next = 0; // the next entry of the same section, plus one
     };
     struct Section {
         QByteArrayView name; // escaped; empty for the top level
-        std::vector<std::uint32_t> entries; // in the order first seen
+        std::uint32_t first = 0, last = 0; // its entries in the order first seen, plus one
     };
+    QByteArrayView keyOf(const Entry& e) const;
+    QByteArrayView rawValueOf(const Entry& e) const;
 
     void parse();
     // A name as QSettings writes it: the bytes themselves when they already are,
@@ -67,7 +77,7 @@ private:
     std::uint32_t section(QByteArrayView name);
     // The entry of the key in the section, or -1.
     long find(std::uint32_t section, QByteArrayView key) const;
-    void put(std::uint32_t section, const Entry& entry);
+    void put(std::uint32_t section, QByteArrayView key, const Entry& entry);
     // The key table: open addressing over every section's keys, never more
     // than half full. A used slot holds the entry's index + 1 and part of its
     // key's hash, compared before the entry is looked at.

@@ -130,7 +130,7 @@ std::string IniSettingsStore::filePath(const std::string& application) const
     return folder_ + "/" + application + "/" + application + ".ini";
 }
 
-IniDocument IniSettingsStore::document(const std::string& application)
+QByteArray IniSettingsStore::contents(const std::string& application)
 {
     const std::string pathText = filePath(application);
     if (pathText.empty())
@@ -153,24 +153,26 @@ IniDocument IniSettingsStore::document(const std::string& application)
             onDamagedFile(pathText, keptAs.toStdString());
     }
     // What can be read, of a damaged file too.
-    return IniDocument(file.data);
+    return file.data;
 }
 
 std::string IniSettingsStore::readSetting(const std::string& application, const std::string& section,
                                           const std::string& key)
 {
-    return document(application).text(QString::fromStdString(section), QString::fromStdString(key)).toStdString();
+    return readSettings(application, section, {key}).front();
 }
 
 std::vector<std::string> IniSettingsStore::readSettings(const std::string& application, const std::string& section,
                                                         const std::vector<std::string>& keys)
 {
-    const IniDocument doc = document(application);
-    const QString sectionName = QString::fromStdString(section);
+    std::vector<QString> names;
+    names.reserve(keys.size());
+    for (const std::string& key : keys)
+        names.push_back(QString::fromStdString(key));
     std::vector<std::string> texts;
     texts.reserve(keys.size());
-    for (const std::string& key : keys)
-        texts.push_back(doc.text(sectionName, QString::fromStdString(key)).toStdString());
+    for (const QString& text : IniDocument::texts(contents(application), QString::fromStdString(section), names))
+        texts.push_back(text.toStdString());
     return texts;
 }
 

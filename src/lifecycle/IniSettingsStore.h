@@ -25,12 +25,12 @@
 // is left alone: it reads as empty and writes to it fail.
 #include "core/SettingsStore.h"
 
+#include <QByteArray>
+
 #include <functional>
 #include <string>
 
 namespace zandor {
-
-class IniDocument;
 
 class IniSettingsStore : public SettingsStore {
 public:
@@ -53,7 +53,8 @@ public:
                             const std::string& key) override;
     bool writeSetting(const std::string& application, const std::string& section, const std::string& key,
                       const std::string& value) override;
-    // One read of the file for all the keys.
+    // One read of the file for all the keys, which are picked out as the file is
+    // scanned (nothing else of it is kept).
     std::vector<std::string> readSettings(const std::string& application, const std::string& section,
                                           const std::vector<std::string>& keys) override;
     // One locked update of the file for all the keys.
@@ -74,8 +75,9 @@ public:
     std::string filePath(const std::string& application) const;
 
 private:
-    // The application's file as it reads now; a damaged one is moved aside first.
-    IniDocument document(const std::string& application);
+    // The application's file as it reads now; a damaged one is moved aside first
+    // (and what could be read of it given).
+    QByteArray contents(const std::string& application);
 
     std::string folder_;
 };
