@@ -72,22 +72,6 @@ QString setAside(const QString& path)
     return {};
 }
 
-bool acquire(QLockFile& lock)
-{
-    // Short steps rather than QLockFile's own doubling waits, so that two
-    // programs saving at the same time take turns quickly. A lock left by a
-    // program that died is taken over; a lock that cannot be made at all (no
-    // permission, no space) is not waited for.
-    lock.setStaleLockTime(IniSettingsStore::kStaleLockMs);
-    const QDeadlineTimer deadline(IniSettingsStore::kLockWaitMs);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
 // Replaces the file with bytes, or leaves it as it was.
@@ -109,6 +93,37 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
 
 } // namespace
+
+bool IniSettingsStore::acquire(QLockFile& lock)
+{
+    // Something other than a lock file where the lock belongs (a folder) never
+    // goes away by itself: not waited for.
+    const QFileInfo place(lock.fileName());
+    if (place.exists() && !place.isFile())
+        return false;
+    // Short steps rather than QLockFile's own doubling waits, so that two
+    // programs saving at the same time take turns quickly. A lock left by a
+    // program that died is taken over; a lock that cannot be made at all (no
+    // permission, no space) is not waited for. Right after a wait for this lock
+    // ran out, it is tried once only: the end of the game saves twice.
+    lock.setStaleLockTime(kStaleLockMs);
+    const std::string name = lock.fileName().toStdString();
+    const auto now = std::chrono::steady_clock::now();
+    const auto refused = lockRefused_.find(name);
+    const bool waitedLately = refused != lockRefused_.end() && now - refused->second < kNoSecondWait;
+    const QDeadlineTimer deadline(waitedLately ? 0 : kLockWaitMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        if (deadline.hasExpired()) {
+            lockRefused_[name] = std::chrono::steady_clock::now();
+            return false;
+        }
+        QThread::msleep(2);
+    }
+    lockRefused_.erase(name);
+    return true;
+}
 
 IniSettingsStore::IniSettingsStore() : folder_(userConfigFolder()) {}
 

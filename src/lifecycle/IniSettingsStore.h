@@ -27,8 +27,12 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <unordered_map>
+
+class QLockFile;
 
 namespace zandor {
 
@@ -37,8 +41,10 @@ public:
     // Larger files are not settings files: they count as damaged. (A file of
     // this size reads in well under a second and takes some 150 MB while read.)
     static constexpr long long kMaxFileSize = 16LL << 20;
-    // How long a write waits for another program's lock.
+    // How long a write waits for another program's lock; for this long after a
+    // wait ran out, the lock is tried once without waiting.
     static constexpr int kLockWaitMs = 1000;
+    static constexpr std::chrono::seconds kNoSecondWait{10};
     // A lock file that names no program (its writer died between creating it
     // and writing its name) is taken over once it is this old. A lock whose
     // program died is taken over at once, and one whose program still runs is
@@ -78,8 +84,11 @@ private:
     // The application's file as it reads now; a damaged one is moved aside first
     // (and what could be read of it given).
     QByteArray contents(const std::string& application);
+    bool acquire(QLockFile& lock);
 
     std::string folder_;
+    // The locks whose last wait ran out, and when.
+    std::unordered_map<std::string, std::chrono::steady_clock::time_point> lockRefused_;
 };
 
 } // namespace zandor

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
 #include <string>
 #include <sys/inotify.h>
@@ -285,6 +287,38 @@ TEST(StoreFilesTest, ALockThatCanNeverBeTakenFailsTheSaveAndIsKnownAhead)
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "100");
     EXPECT_EQ(store.readSetting("zidazud", "player1", "grand"), "150000");
     EXPECT_TRUE(QFileInfo(config.file("zandorslot") + ".lock").isDir());
+}
+
+TEST(StoreFilesTest, ALockHeldByARunningProgramFailsTheSaveAfterAShortWaitAndIsTakenOnceItGoes)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "100"));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        QLockFile lock(config.file("zandorslot") + ".lock");
+        const char ok = lock.tryLock(0) ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t n = ::write(ready[1], &ok, 1);
+        ::pause(); // holds the lock until killed
+        ::_exit(0);
+    }
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ASSERT_EQ(ok, 'y');
+
+    EXPECT_TRUE(store.canWrite("zandorslot")); // a held lock is let go of in the end
+    EXPECT_FALSE(store.writeSettings("zandorslot", "player1", {{"bank", "200"}}));
+    EXPECT_FALSE(store.writeSettings("zandorslot", "player1", {{"bank", "300"}})); // the end's second save
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "100");
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "400"}}));
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "400");
 }
 
 // Runs f in a child process as a user other than the folder's owner (as root,
