@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 namespace zandor {
@@ -72,7 +73,7 @@ void GameWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()); // draw in device pixels
-    paintSurface(p, deviceSize());
+    paintSurface(p, deviceSize(), viewLimit());
     p.end();
     if (forgetAhead_) {
         forgetAhead_ = false;
@@ -94,9 +95,35 @@ QSize GameWindow::deviceSize() const
     return QSize(qRound(width() * dpr), qRound(height() * dpr));
 }
 
+QSize GameWindow::viewLimit() const
+{
+    const QScreen* s = screen();
+    if (!s)
+        return {};
+    const double dpr = devicePixelRatioF();
+    const QSize all = s->virtualSize(); // every screen beside this one too
+    return QSize(qRound(all.width() * dpr), qRound(all.height() * dpr));
+}
+
+void GameWindow::keepWithinScreens()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QSize most = s->virtualSize();
+    if (width() > most.width() || height() > most.height())
+        resize(size().boundedTo(most));
+}
+
+void GameWindow::resizeEvent(QResizeEvent* e)
+{
+    keepWithinScreens();
+    QWidget::resizeEvent(e);
+}
+
 void GameWindow::renderAhead(QSize surface)
 {
-    for (const ArtLibrary::Want& w : renderer_.missing(ViewFit(surface.isEmpty() ? deviceSize() : surface)))
+    for (const ArtLibrary::Want& w : renderer_.missing(surface.isEmpty() ? fit() : ViewFit(surface)))
         art_.pixmap(w.id, w.size);
 }
 
@@ -119,9 +146,9 @@ void GameWindow::forgetAhead()
     update();
 }
 
-void GameWindow::paintSurface(QPainter& p, QSize surface)
+void GameWindow::paintSurface(QPainter& p, QSize surface, QSize limit)
 {
-    const ViewFit fit(surface);
+    const ViewFit fit(surface, limit);
     renderer_.paint(p, fit);
     if (fit.scale() != symbolsAt_) {
         // Every symbol a spin can bring, made while the player looks at the window.
@@ -148,7 +175,7 @@ QRectF GameWindow::designArea() const
 
 QPointF GameWindow::toDesign(QPointF widgetPoint) const
 {
-    return ViewFit(deviceSize()).toDesign(widgetPoint * devicePixelRatioF());
+    return fit().toDesign(widgetPoint * devicePixelRatioF());
 }
 
 int GameWindow::buttonCode(Qt::MouseButton b)

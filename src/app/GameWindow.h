@@ -33,8 +33,12 @@ public:
     void renderAheadLater(QSize surface);
     void forgetAhead();
     // Paints the whole window onto a surface of that many device pixels; the
-    // painter draws in device pixels.
-    void paintSurface(QPainter& p, QSize deviceSize);
+    // painter draws in device pixels. With a limit, the design grows no larger
+    // than that (ViewFit).
+    void paintSurface(QPainter& p, QSize deviceSize, QSize limit = {});
+    // The most device pixels the screens can show of the window: the window is
+    // never made larger, and nothing is painted or rendered beyond it.
+    QSize viewLimit() const;
     // The window painted into an image of its own size at the given pixel ratio.
     QImage grabDesign(double devicePixelRatio);
     // Called after every paint with the number of paints so far.
@@ -54,6 +58,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     bool event(QEvent*) override;
 
 private:
@@ -64,6 +69,13 @@ private:
     void syncTitle();
     QPointF toDesign(QPointF widgetPoint) const;
     QSize deviceSize() const;
+    // How the design lies in the window as it is painted now.
+    ViewFit fit() const { return ViewFit(deviceSize(), viewLimit()); }
+    // Shrinks the window when something outside made it larger than the screens
+    // (a window manager should not; an X client can): its paint surface would
+    // take gigabytes. (Qt may then go on seeing the window at the size it was
+    // shrunk to while the X window is resized again; it paints no more than that.)
+    void keepWithinScreens();
     static int buttonCode(Qt::MouseButton b);
 
     MainWindow& game_;

@@ -1,6 +1,8 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include "StartupTrace.h"
+
 #include <QMessageBox>
 
 namespace zandor {
@@ -32,6 +34,7 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
                                                                   : QMessageBox::Information;
     QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
+    StartupTrace::mark("message", text);
     box.exec();
 }
 
@@ -41,6 +44,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
                     owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
+    StartupTrace::mark("question", text);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -61,6 +61,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A request from outside the window; answered once.
     void endFromOutside();
+    // A termination signal while the end is already under way.
+    void giveUpWaiting();
 
     QPointer<QWidget> window_; // null once the window is gone
     const MainWindow* model_ = nullptr;

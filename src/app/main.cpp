@@ -7,14 +7,21 @@
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
 #include "QtWindowHost.h"
+#include "ShutdownSignals.h"
 #include "StartupTrace.h"
 #include "core/SeededRandom.h"
 #include "window/Money.h"
 #include "game/Zandor.h"
 #include "lifecycle/IniSettingsStore.h"
+#include "lifecycle/InstanceLock.h"
+#include "lifecycle/ReportingSettingsStore.h"
 
 #include <QApplication>
 #include <QLocale>
+
+namespace {
+constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,12 +30,27 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     StartupTrace::mark("application");
 
+    QtDialogs dialogs;
+    // The player records, in the per-user configuration folder. Only one game
+    // runs on them at a time: a second one would save over what the first played.
+    IniSettingsStore files;
+    InstanceLock running(files.folder() + "/" + PlayerRecord::kGame);
+    if (running.state() == InstanceLock::State::HeldElsewhere) {
+        ShutdownSignals stop([](int) { QCoreApplication::exit(1); }); // also ends the message
+        dialogs.message(kAlreadyRunning, ReportingSettingsStore::kTitle, MessageIcon::Information);
+        return 1;
+    }
+    // The player hears when the game cannot be saved, or a damaged settings file
+    // had to be set aside.
+    ReportingSettingsStore store(files, dialogs, files.folder());
+    files.onDamagedFile = [&store](const std::string& file, const std::string& keptAs) {
+        store.damagedFileSetAside(file, keptAs);
+    };
+
     AppClock clock;
     Scheduler scheduler(clock);
     SeededRandom random;
     SilentOutput sound;
-    QtDialogs dialogs;
-    IniSettingsStore store; // the player records, in the per-user configuration folder
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Modzandor mod;
@@ -56,8 +78,14 @@ int main(int argc, char** argv)
     StartupTrace::mark("shown");
     host.connect(game.lifecycle);
     game.lifecycle.load();
+    // Asked to end while start-up showed a message: the game has been saved and
+    // closed already, before the event loop ran.
+    if (game.lifecycle.ending())
+        return 0;
     window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
-    return app.exec();
+    const int code = app.exec();
+    StartupTrace::mark("ended");
+    return code;
 }
