@@ -1,8 +1,11 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "AudioModule.h"
 #include "GameWindow.h"
 #include "QtDialogs.h"
+#include "QtResourceReader.h"
 #include "QtWindowHost.h"
+#include "SoundChannel.h"
 #include "StartupTrace.h"
 #include "core/SeededRandom.h"
 #include "features/Money.h"
@@ -11,6 +14,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -22,7 +28,10 @@ int main(int argc, char** argv)
     AppClock clock;
     Scheduler scheduler(clock);
     SeededRandom random;
-    SilentOutput sound;
+    // The sounds play on a thread of their own, which fills the bank during
+    // start-up and loads the audio module once the window has painted.
+    SoundBank bank;
+    SoundChannel sound(bank, [] { return AudioModule::makePlayer(AudioModule::besideProgram()); });
     QtDialogs dialogs;
     IniSettingsStore store; // the player records, in the per-user configuration folder
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
@@ -35,7 +44,11 @@ int main(int argc, char** argv)
     GameWindow window(game);
     dialogs.setParent(&window);
     clock.paintNow = [&window] { window.repaint(); };
-    window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
+    window.onPainted = [&sound](long n) {
+        StartupTrace::mark("painted", n);
+        if (n == 1)
+            QTimer::singleShot(0, [&sound] { sound.start(); });
+    };
     window.move(0, 0);
     window.show();
     StartupTrace::mark("shown");
@@ -44,9 +57,15 @@ int main(int argc, char** argv)
     QtWindowHost host(window);
     GameLifecycle lifecycle(game, host);
     host.connect(lifecycle);
+    lifecycle.loadSoundBank = [&sound] { sound.loadBank(std::make_unique<QtResourceReader>()); };
     lifecycle.load();
     window.setWindowTitle(QString::fromStdString(game.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
-    return app.exec();
+    const int code = app.exec();
+    // The exit click may finish; a sound device that hangs does not hold the
+    // program up (its thread is left behind, so nothing is unwound).
+    if (!sound.shutdown())
+        std::quick_exit(code);
+    return code;
 }
