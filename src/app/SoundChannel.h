@@ -10,8 +10,9 @@
 // never holds up the window's first paint; from then on only that thread
 // reads the bank.
 #include "AudioPlayer.h"
-#include "core/SoundOutput.h"
+#include "SoundMailbox.h"
 #include "core/ResourceReader.h"
+#include "core/SoundOutput.h"
 #include "lifecycle/SoundBank.h"
 
 #include <functional>
@@ -51,12 +52,10 @@ public:
     // it is then left behind and the program should end without unwinding.
     bool shutdown(int waitMs = 600);
 
-    struct Mailbox;
-
 private:
     void post(bool stop, int sound, bool looped);
 
-    std::shared_ptr<Mailbox> mailbox_;
+    std::shared_ptr<SoundMailbox> mailbox_;
     QThread* thread_ = nullptr;
     SoundWorker* worker_ = nullptr;
     bool running_ = false; // the thread

@@ -49,7 +49,9 @@ void QtAudioPlayer::stop()
     stream_ = nullptr;
     if (sink_) {
         sink_->stop(); // drops whatever is still queued
-        sink_.reset();
+        // The sink's destructor lets pending events of this thread run; it is
+        // left to the event loop, so that nothing runs inside a call of ours.
+        sink_.release()->deleteLater();
     }
     queuedSeconds_ = 0;
 }
@@ -110,8 +112,7 @@ bool QtAudioPlayer::write(const std::uint8_t* bytes, std::size_t count)
 {
     if (!stream_ || sink_->state() == QAudio::StoppedState)
         return false;
-    const qint64 written = stream_->write(reinterpret_cast<const char*>(bytes), qint64(count));
-    return written > 0;
+    return stream_->write(reinterpret_cast<const char*>(bytes), qint64(count)) == qint64(count);
 }
 
 int QtAudioPlayer::remainingMs() const

@@ -28,7 +28,7 @@ public:
 private:
     // Writes whole turns of the loop until it is far enough ahead.
     void keepLoopAhead();
-    // Hands bytes to the stream; false when the stream took none.
+    // Hands bytes to the stream; false unless it took them all.
     bool write(const std::uint8_t* bytes, std::size_t count);
     double playedSeconds() const;
 
