@@ -9,6 +9,7 @@ across all of them.
 Prints one line per sound and exits with 1 when anything is wrong.
 """
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -17,8 +18,18 @@ import bank  # noqa: E402
 import measure as m  # noqa: E402
 
 
-def check(folder):
+def game_sound_numbers(root):
+    """The sound numbers of the game's own bank (src/lifecycle/SoundBank.h)."""
+    with open(os.path.join(root, "src", "lifecycle", "SoundBank.h")) as f:
+        found = re.search(r"kSounds\{([0-9,\s]+)\}", f.read())
+    return [int(n) for n in found.group(1).split(",")] if found else []
+
+
+def check(folder, root):
     faults, loud = [], {}
+    game = game_sound_numbers(root)
+    if game != [s.id for s in bank.SOUNDS]:
+        faults.append(f"bank.py lists other sounds than the game's bank: {game}")
     expected = {bank.file_name(s.id) for s in bank.SOUNDS}
     present = {f for f in os.listdir(folder) if f.lower().endswith(".wav")}
     for extra in sorted(present - expected):
@@ -73,7 +84,7 @@ def check(folder):
 def main(argv):
     root = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     folder = argv[1] if len(argv) > 1 else os.path.join(root, "assets", "sounds")
-    faults = check(folder)
+    faults = check(folder, root)
     for f in faults:
         print("FAULT", f)
     print("all sounds pass" if not faults else f"{len(faults)} fault(s)")
