@@ -3,12 +3,14 @@
 #   ./dev.sh run     install what is missing, build, start the game
 #   ./dev.sh test    install what is missing, build, run every test
 #   ./dev.sh build   install what is missing, build
+#   ./dev.sh package install what is missing, build, make the Debian package build/zandor_*.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev
-          libqt6multimedia6 libpulse0 python3 pulseaudio pulseaudio-utils)
+          libqt6multimedia6 libpulse0 python3 pulseaudio pulseaudio-utils
+          dpkg-dev desktop-file-utils appstream)
 
 install_missing() {
   local missing=()
@@ -45,8 +47,13 @@ case "${1:-run}" in
     install_missing
     build
     ;;
+  package)
+    install_missing
+    build
+    (cd build && cpack -G DEB >/dev/null && ls -1 zandor_*.deb)
+    ;;
   *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test|build|package" >&2
     exit 2
     ;;
 esac

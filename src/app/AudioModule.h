@@ -12,7 +12,8 @@ namespace zandor {
 
 class AudioModule {
 public:
-    // The module's file beside the running program.
+    // The module's file: beside the running program (the build tree), else in
+    // the game's library folder where it is installed.
     static QString besideProgram();
     // Loads the module (once; it stays loaded until the program ends) and makes
     // a player, or gives null.

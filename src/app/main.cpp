@@ -1,5 +1,7 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "CommandLine.h"
+#include "Version.h"
 #include "AudioModule.h"
 #include "DesktopLinks.h"
 #include "GameDialogs.h"
@@ -20,7 +22,12 @@
 #include "lifecycle/ReportingSettingsStore.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <QTimer>
 
 #include <cstdlib>
@@ -33,7 +40,31 @@ int main(int argc, char** argv)
 {
     using namespace zandor;
     StartupTrace::begin();
+    // The command line is read before any window exists, so --help and
+    // --version answer on a terminal without a display.
+    const std::string program = "zandor";
+    const CommandLine line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(CommandLine::helpText(program).c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(CommandLine::versionText(program).c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(), line.error.c_str(),
+                     program.c_str());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+
     QApplication app(argc, argv);
+    // The desktop's names for the game: its window class and its launcher.
+    QApplication::setApplicationName(QStringLiteral("zandor"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zandor-slots.svg")));
     StartupTrace::mark("application");
 
     QtDialogs dialogs;

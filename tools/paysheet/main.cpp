@@ -6,6 +6,7 @@
 #include "PaySheet.h"
 #include "SheetPrinter.h"
 #include "SheetSettings.h"
+#include "Version.h"
 #include "core/SeededRandom.h"
 #include "engine/SpinRequest.h"
 
@@ -25,6 +26,7 @@ void usage(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: zandor-paysheet [--bet C] [--threads T]\n"
+                 "       zandor-paysheet --help | --version\n"
                  "       zandor-paysheet --simulate N [--lines L] [--machinepay M] [--bet C] [--seed S]\n"
                  "                       [--features F] [--gap MS]\n"
                  "  (no --simulate)  exact pay sheet of every line setting (1, 5, 10, 15, 25) and payout\n"
@@ -69,6 +71,10 @@ int run(int argc, char** argv)
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (a == "--help" || a == "-h") {
             usage(stdout);
+            return 0;
+        }
+        if (a == "--version" || a == "-v") {
+            std::printf("zandor-paysheet %s\n", zandor::kVersion);
             return 0;
         }
         if (a == "--simulate") {

@@ -1,0 +1,57 @@
+#include "CommandLine.h"
+
+#include "Version.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zandor {
+
+namespace {
+// Qt's own options that take a value; the game passes them on to Qt.
+constexpr std::array<const char*, 4> kQtOptions{"-platform", "-display", "-style", "-qwindowgeometry"};
+} // namespace
+
+CommandLine CommandLine::parse(const std::vector<std::string>& args)
+{
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h" || a == "-?")
+            return CommandLine{Action::Help, {}};
+        if (a == "--version" || a == "-v")
+            return CommandLine{Action::Version, {}};
+        const bool qt = std::any_of(kQtOptions.begin(), kQtOptions.end(), [&](const char* o) { return a == o; });
+        if (qt) {
+            if (i + 1 == args.size())
+                return CommandLine{Action::Error, "option '" + a + "' needs a value"};
+            ++i;
+            continue;
+        }
+        return CommandLine{Action::Error,
+                           (a.size() > 1 && a[0] == '-' ? "unknown option '" : "unexpected argument '") + a + "'"};
+    }
+    return line;
+}
+
+std::string CommandLine::helpText(const std::string& program)
+{
+    return "Usage: " + program +
+           " [OPTION]\n"
+           "Zandor Slots: a five-reel, 25-line video slot machine.\n"
+           "\n"
+           "  -h, --help       show this help and exit\n"
+           "  -v, --version    show the version and exit\n"
+           "\n"
+           "Play with the mouse and the space bar; the options button holds the\n"
+           "player slots, the payout and the sound, and the menu the pay table and\n"
+           "the help. Records are kept in $XDG_CONFIG_HOME/zandorslot (by default\n"
+           "~/.config/zandorslot).\n";
+}
+
+std::string CommandLine::versionText(const std::string& program)
+{
+    return program + " " + kVersion + "\n";
+}
+
+} // namespace zandor
