@@ -11,6 +11,10 @@
 #include "features/FreeSpins.h"
 #include "features/Jackpots.h"
 #include "lifecycle/GameLifecycle.h"
+#include "presentation/FlashCycle.h"
+#include "presentation/LineSelection.h"
+#include "presentation/PaylineViewer.h"
+#include "presentation/SymbolAnimations.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 
@@ -26,6 +30,10 @@ public:
 
     // The parts, each built after the parts it calls.
     WinPresentation presentation;
+    FlashCycle flash;
+    SymbolAnimations symbols;
+    LineSelection lines;
+    PaylineViewer viewer;
     FreeSpins freeSpins;
     Credits credits;
     Jackpots jackpots;
