@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     GameWindow window(game.window);
     host.setWindow(window);
     dialogs.setParent(&window);
-    clock.paintNow = [&window] { window.repaint(); };
+    clock.paintNow = [&window] { window.repaintChanges(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
     window.move(0, 0);
     window.show();
