@@ -186,12 +186,13 @@ TEST_F(FlashCycleTest, ALineButtonPressTakesEffectFromTheNextTick)
 
 TEST_F(FlashCycleTest, TheNextSpinClearsThePresentation)
 {
-    spinAt(kLines3And7, 10);
+    // Line 1 drawn: both its markers hidden, its cells covered.
+    spinAt(kWild8Line1, 25);
     recordFlash();
     runFlashTicks(2);
     ASSERT_TRUE(g().c.Lineflash(1).visible());
-    ASSERT_FALSE(g().c.lin(3).visible());
-    spinAt(kNoWinStops, 10);
+    ASSERT_FALSE(g().c.lin(26).visible());
+    spinAt(kNoWinStops, 25);
     EXPECT_FALSE(g().t.tmrlineflash.enabled());
     g().c.Lineflash.each([](const Control& l) { EXPECT_FALSE(l.visible()); });
     for (int n = 1; n <= 26; ++n)
