@@ -209,18 +209,30 @@ QRegion SceneRenderer::damage(const Control& c, const ViewFit& fit)
 void SceneRenderer::labelBox(const Control& c, QRectF& box, int& flags)
 {
     flags = alignFlags(c.style().align) | Qt::AlignTop;
-    if (c.style().autoSize) {
+    if (c.style().autoSize && !c.style().shrinkToFit) {
         box.setWidth(Placement::kDesignWidth); // grows to the right to fit its text
         flags = (flags & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     }
+}
+
+QFont SceneRenderer::textFont(const Control& c, const QRectF& box, const QString& text)
+{
+    QFont font = fonts_.font(c.style());
+    if (c.style().shrinkToFit) {
+        const double wide = QFontMetricsF(font).horizontalAdvance(text);
+        if (wide > box.width() && wide > 0)
+            font.setPixelSize(std::max(1, int(font.pixelSize() * box.width() / wide)));
+    }
+    return font;
 }
 
 QRectF SceneRenderer::textExtent(const Control& c, QRectF box, int flags)
 {
     if (c.text().empty())
         return {};
-    const QFontMetricsF metrics(fonts_.font(c.style()));
-    return metrics.boundingRect(box, flags, QString::fromStdString(c.text())) | box;
+    const QString text = QString::fromStdString(c.text());
+    const QFontMetricsF metrics(textFont(c, box, text));
+    return metrics.boundingRect(box, flags, text) | box;
 }
 
 QSizeF SceneRenderer::naturalSize(const std::string& id)
@@ -372,12 +384,13 @@ void SceneRenderer::paintText(QPainter& p, const Control& c, const QRectF& desig
     QRectF box = design;
     if (c.kind() == ControlKind::Label)
         labelBox(c, box, flags);
+    const QString text = QString::fromStdString(c.text());
     p.save();
     p.translate(fit_->toDevice(QPointF(0, 0)));
     p.scale(fit_->scale(), fit_->scale());
-    p.setFont(fonts_.font(c.style()));
+    p.setFont(textFont(c, box, text));
     p.setPen(QColor::fromRgb(c.style().colour));
-    p.drawText(box, flags, QString::fromStdString(c.text()));
+    p.drawText(box, flags, text);
     p.restore();
 }
 

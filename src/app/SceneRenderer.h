@@ -44,6 +44,8 @@ private:
     // Clips the painter to clip (and to the area of a partial paint).
     void clipTo(QPainter& p, const QRect& clip, const QRect& where);
     QRectF textExtent(const Control& c, QRectF box, int flags);
+    // The font a text is drawn in within its box (smaller when it must shrink to fit).
+    QFont textFont(const Control& c, const QRectF& box, const QString& text);
     // The extent on the surface of the paint under way, with a margin.
     QRect deviceExtent(const Control& c);
     // The same as a region: a slanting line as a chain of small boxes along it.

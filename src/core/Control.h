@@ -34,6 +34,9 @@ struct TextStyle {
     std::uint32_t colour = 0xFFFFFF; // #RRGGBB
     Align align = Align::Left;
     bool autoSize = false;
+    // A text wider than the control's place is drawn in a smaller font that fits
+    // it (one line), so it never runs into what lies beside it.
+    bool shrinkToFit = false;
 };
 
 struct Place {

@@ -8,7 +8,19 @@ Timer& Scheduler::addTimer(const std::string& name, int intervalMs)
     return *timers_.back();
 }
 
-void Scheduler::post(std::function<void()> input) { input_.push_back(std::move(input)); }
+void Scheduler::post(std::function<void()> input)
+{
+    if (!halted_)
+        input_.push_back(std::move(input));
+}
+
+void Scheduler::halt()
+{
+    halted_ = true;
+    input_.clear();
+    for (auto& t : timers_)
+        t->stop();
+}
 
 Timer* Scheduler::earliestDue() const
 {

@@ -29,6 +29,12 @@ public:
 
     // Let pending events run: queued input, then every timer that is due.
     void doEvents();
+    // The window has closed for good: every timer stops, none can be switched on
+    // again, and queued input is dropped. A handler that was interrupted by the
+    // close still runs to its end, but nothing it starts runs after it.
+    void halt();
+    bool halted() const { return halted_; }
+
     // A blocking pause of the whole window.
     void pause(int ms);
     // One shown frame of an animation that holds timers and input.
@@ -70,6 +76,7 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::deque<std::function<void()>> input_;
     int holds_ = 0;
+    bool halted_ = false;
 };
 
 } // namespace zandor

@@ -10,6 +10,8 @@ Timer::Timer(Scheduler& scheduler, std::string name, int intervalMs)
 
 void Timer::setEnabled(bool on)
 {
+    if (on && scheduler_.halted())
+        return;
     if (on && !enabled_)
         due_ = scheduler_.now() + interval_;
     enabled_ = on;

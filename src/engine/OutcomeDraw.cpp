@@ -3,7 +3,6 @@
 #include "Settlement.h"
 #include "presentation/WinPresentation.h"
 #include "rules/OutcomeRecorder.h"
-#include "rules/ReelStrips.h"
 #include "window/MainWindow.h"
 
 namespace zandor {
@@ -46,17 +45,6 @@ void OutcomeDraw::resetPresentation()
     w.doEvents();
 }
 
-void OutcomeDraw::drawReels()
-{
-    auto& st = w.st;
-    const bool free = st.FreeSpinsAwarded >= 1;
-    const bool freeSpinMode = st.FreeSpinMode == -1;
-    for (int r = 1; r <= 5; ++r) {
-        if (r == 3)
-            st.BellCoin = static_cast<std::int16_t>(w.svc.random.draw(2));
-        const int stop = w.svc.random.draw(ReelStrips::kStops);
-        OutcomeRecorder::recordReel(st, r, stop, free, freeSpinMode);
-    }
-}
+void OutcomeDraw::drawReels() { OutcomeRecorder::drawOutcome(w.st, w.svc.random); }
 
 } // namespace zandor

@@ -4,6 +4,8 @@
 #include "core/Checked.h"
 #include "features/FreeSpins.h"
 #include "features/Jackpots.h"
+#include "features/rules/FreeSpinRules.h"
+#include "features/rules/JackpotRules.h"
 #include "rules/LineEvaluation.h"
 #include "rules/PayTable.h"
 #include "rules/PayoutRule.h"
@@ -11,12 +13,7 @@
 
 namespace zandor {
 
-bool Settlement::keepOutcome()
-{
-    const auto& st = w.st;
-    const int r = w.svc.random.draw(w.mod.machinepay);
-    return PayoutRule::keeps(r, PayoutRule::isBig(st.SpinWin, st.totalBet(), st.ScatterCount));
-}
+bool Settlement::keepOutcome() { return PayoutRule::keepsOutcome(w.svc.random, w.mod.machinepay, w.st); }
 
 bool Settlement::settleSpin()
 {
@@ -31,10 +28,7 @@ bool Settlement::settleSpin()
     }
     st.SpinWin = 0;
     st.GambleStake = 0;
-    st.LineWin = {};
-
-    add(st.SpinWin, LineEvaluation::scatterPay(st));
-    add(st.SpinWin, LineEvaluation::linePays(st));
+    add(st.SpinWin, LineEvaluation::evaluate(st));
     if (st.SpinWin > 0)
         st.WinRollStep = 1;
 
@@ -57,13 +51,14 @@ bool Settlement::settleSpin()
     } else {
         freeSpins.applyMultiplier();
         if (!keepOutcome()) {
-            add(mod.total, -st.SpinWin);
-            st.SpinWin = 0;
-            st.ScatterCount = 0;
-            st.FreeSpinMultiplier = 1;
+            freeSpins.voidSpin();
             return false;
         }
     }
+    // From here the outcome stands: its win is owed to the player.
+    st.WinOwed = st.SpinWin;
+    freeSpins.outcomeKept();
+    jackpots.outcomeKept();
 
     if (st.FreeSpinsAwarded < 2)
         reels.spinreels();
@@ -77,7 +72,7 @@ bool Settlement::settleSpin()
                 w.sound(s);
         w.doEvents();
         markReel3Bell();
-        if (st.BellCount > 2)
+        if (st.BellCount >= JackpotRules::kBellsNeeded)
             jackpots.start();
         w.t.tmrtick.start();
     }
@@ -91,7 +86,7 @@ bool Settlement::settleSpin()
         w.t.timerwild.start();
     if (st.ScatterCount > 1)
         w.t.Timerscatters.start();
-    if (st.ScatterCount > 2)
+    if (FreeSpinRules::triggers(st.ScatterCount))
         freeSpins.trigger();
     for (int l = 1; l <= st.LinesPlayed; ++l)
         if (st.LineWinLength[l] >= 2)
@@ -121,7 +116,8 @@ void Settlement::settlePaid()
     auto& st = w.st;
     auto& c = w.c;
     jackpots.growPools();
-    add(w.mod.bank, st.SpinWin);
+    if (add(w.mod.bank, st.WinOwed))
+        st.WinOwed = 0;
     if (st.SpinWin > 0) {
         w.t.Timerwincounter.start();
     } else {

@@ -3,28 +3,24 @@
 #include "OutcomeDraw.h"
 #include "core/Checked.h"
 #include "features/Credits.h"
+#include "features/Jackpots.h"
+#include "rules/BetButtons.h"
+#include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
+#include <algorithm>
+
 namespace zandor {
 
-int SpinRequest::coinsForButton(int k)
-{
-    constexpr int bets[7] = {0, 1, 2, 3, 5, 10, 20};
-    return k >= 1 && k <= 6 ? bets[k] : 0;
-}
-
-int SpinRequest::buttonForCoins(int coins)
-{
-    for (int k = 1; k <= 6; ++k)
-        if (coinsForButton(k) == coins)
-            return k;
-    return 0;
-}
+namespace {
+constexpr const char* kCreditTooLarge =
+    "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.";
+} // namespace
 
 void SpinRequest::pressCurrentBet()
 {
-    if (const int k = buttonForCoins(w.st.CoinsPerLine))
+    if (const int k = BetButtons::buttonForCoins(w.st.CoinsPerLine))
         w.c.play(k).press();
 }
 
@@ -32,7 +28,7 @@ void SpinRequest::click(int k)
 {
     auto& st = w.st;
     auto& c = w.c;
-    if (!c.play.has(k) || collectPending())
+    if (!c.play.has(k) || collectPending() || jackpotPending())
         return;
     c.pplay(k).hide();
     w.doEvents();
@@ -53,9 +49,13 @@ void SpinRequest::click(int k)
         st.FeatureWin = 0;
         st.WinRollValue = 0;
         if (st.FreeSpinsPlayed >= st.FreeSpinsAwarded) {
-            st.CoinsPerLine = static_cast<std::int16_t>(coinsForButton(k));
+            st.CoinsPerLine = static_cast<std::int16_t>(BetButtons::coinsForButton(k));
             if (w.mod.bank < st.totalBet()) {
                 refuse();
+                return;
+            }
+            if (!creditHoldsTheLargestWin()) {
+                refuseTooLarge();
                 return;
             }
             c.pannomoney.hide();
@@ -91,6 +91,8 @@ void SpinRequest::click(int k)
 
 bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
 
+bool SpinRequest::jackpotPending() const { return jackpots.running(); }
+
 void SpinRequest::disableForSpin()
 {
     auto& c = w.c;
@@ -116,11 +118,30 @@ void SpinRequest::enableAfterSpin()
     c.notes.setEnabled(true);
 }
 
+bool SpinRequest::creditHoldsTheLargestWin() const
+{
+    const auto& mod = w.mod;
+    const std::int64_t pool = std::max({mod.grand, mod.major, mod.minor});
+    return CreditLimit::canTake(std::int64_t{mod.bank} - w.st.totalBet(),
+                                CreditLimit::largestSpinWin(w.st.CoinsPerLine, w.st.LinesPlayed, pool));
+}
+
+void SpinRequest::refuseTooLarge()
+{
+    w.svc.dialogs.message(kCreditTooLarge, w.caption, MessageIcon::Information);
+    giveBackControls();
+}
+
 void SpinRequest::refuse()
 {
-    auto& c = w.c;
     w.sound(103);
-    c.pannomoney.show();
+    w.c.pannomoney.show();
+    giveBackControls();
+}
+
+void SpinRequest::giveBackControls()
+{
+    auto& c = w.c;
     c.coinsin.setEnabled(true);
     c.notes.setEnabled(true);
     for (int i = 1; i <= 6; ++i) {
@@ -135,7 +156,7 @@ void SpinRequest::refuse()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending())
+    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);
@@ -155,7 +176,9 @@ void SpinRequest::keyPress(int& keyCode)
         st.KeyPressCount = 0;
     }
     w.c.autoplayon.setEnabled(true);
-    w.keyPreview = false;
+    // Previewing comes back with the next tick of the tick timer; before the
+    // first spin that timer is not running, so it comes back at once.
+    w.keyPreview = !w.t.tmrtick.enabled();
 }
 
 } // namespace zandor

@@ -6,17 +6,16 @@
 namespace zandor {
 
 class Credits;
+class Jackpots;
 class MainWindow;
 class OutcomeDraw;
 
 class SpinRequest {
 public:
-    SpinRequest(MainWindow& window, OutcomeDraw& draw, Credits& credits) : w(window), draw(draw), credits(credits) {}
-
-    // Bet per line of button k (1..6): 1, 2, 3, 5, 10, 20; 0 for another k.
-    static int coinsForButton(int k);
-    // The button for a bet per line, 0 when there is none.
-    static int buttonForCoins(int coins);
+    SpinRequest(MainWindow& window, OutcomeDraw& draw, Credits& credits, Jackpots& jackpots)
+        : w(window), draw(draw), credits(credits), jackpots(jackpots)
+    {
+    }
 
     // Click of play(k).
     void click(int k);
@@ -30,13 +29,24 @@ private:
     // feature. A spin would clear the uncollected feature total, so no spin is
     // requested then: neither by a spin button nor by a key.
     bool collectPending() const;
+    // True while a jackpot won by a paid spin is being decided and paid: no spin
+    // is requested then either, so nothing interrupts it.
+    bool jackpotPending() const;
+    // Short credit: the not-enough-credit panel.
     void refuse();
+    // A credit so large that the spin's largest win would not fit in it.
+    bool creditHoldsTheLargestWin() const;
+    void refuseTooLarge();
+    // After a refusal: the inserts, bet pictures and line buttons in reach, the
+    // spin buttons not, autoplay off.
+    void giveBackControls();
     void disableForSpin();
     void enableAfterSpin();
 
     MainWindow& w;
     OutcomeDraw& draw;
     Credits& credits;
+    Jackpots& jackpots;
 };
 
 } // namespace zandor

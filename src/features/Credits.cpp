@@ -1,11 +1,19 @@
 #include "Credits.h"
 
-#include "FreeSpins.h"
+#include "FreeSpinBanners.h"
 #include "core/Checked.h"
+#include "engine/rules/CreditLimit.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
 namespace zandor {
+
+namespace {
+constexpr std::int32_t kCoinStep = 25;                 // each second tick of the coin animation
+constexpr std::int32_t kCoinsInsert = 14 * kCoinStep;  // one press of the coins button
+constexpr std::int32_t kNotesInsert = 5000;
+constexpr const char* kCreditFull = "The credit cannot hold any more. Nothing was added.";
+} // namespace
 
 void Credits::refreshCredit()
 {
@@ -13,9 +21,20 @@ void Credits::refreshCredit()
     w.c.Lblcredit.setText(Money::dollars(w.mod.bank));
 }
 
+bool Credits::creditTakes(std::int32_t coins)
+{
+    if (CreditLimit::canTake(w.mod.bank, coins))
+        return true;
+    w.svc.dialogs.message(kCreditFull, w.caption, MessageIcon::Information);
+    return false;
+}
+
 void Credits::coinsMouseDown()
 {
     w.c.coinsin.hide();
+    // The whole insert must fit; a second press while the coins run adds nothing.
+    if (!w.t.tmrcoins.enabled() && !creditTakes(kCoinsInsert))
+        return;
     w.t.tmrcoins.start();
 }
 
@@ -40,8 +59,8 @@ void Credits::coinTick()
             c.dollar1.hide();
             c.halfcoin1.show();
             c.pannomoney.hide();
-            add(w.mod.bank, 25);
-            add(w.mod.amountinvested, 25);
+            add(w.mod.bank, kCoinStep);
+            add(w.mod.amountinvested, kCoinStep);
             refreshCredit();
             w.keyPreview = true;
         }
@@ -61,9 +80,11 @@ void Credits::notesMouseDown()
         return;
     w.sound(130);
     w.svc.sound.stop();
-    add(w.mod.bank, 5000);
+    if (!creditTakes(kNotesInsert))
+        return;
+    add(w.mod.bank, kNotesInsert);
     w.c.pannomoney.hide();
-    add(w.mod.amountinvested, 5000);
+    add(w.mod.amountinvested, kNotesInsert);
     refreshCredit();
     w.keyPreview = true;
     w.c.autoplayon.setEnabled(true);
@@ -139,11 +160,11 @@ void Credits::takeWin()
     refreshCredit();
     st.CollectedWin = st.FeatureWin;
     st.FeatureWin = 0;
-    freeSpins.hideSpinsLeft();
+    banners.hideSpinsLeft();
     c.play.each([](Control& b) { b.setEnabled(true); });
     c.pplay.each([](Control& b) { b.setEnabled(true); });
     c.payline.each([](Control& b) { b.setEnabled(true); });
-    freeSpins.hideCompletedBanner();
+    banners.hideCompletedBanner();
     c.panfreespin.show();
     c.autoplayoff.show();
     c.LABLASTBET.show();

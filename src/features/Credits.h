@@ -6,12 +6,12 @@
 
 namespace zandor {
 
-class FreeSpins;
+class FreeSpinBanners;
 class MainWindow;
 
 class Credits {
 public:
-    Credits(MainWindow& window, FreeSpins& freeSpins) : w(window), freeSpins(freeSpins) {}
+    Credits(MainWindow& window, FreeSpinBanners& banners) : w(window), banners(banners) {}
 
     // PANELBANK shows the credit in coins and Lblcredit in dollars.
     void refreshCredit();
@@ -29,8 +29,11 @@ public:
     static std::int16_t rollStep(std::int32_t shown);
 
 private:
+    // Whether the credit can take an insert; tells the player when it cannot.
+    bool creditTakes(std::int32_t coins);
+
     MainWindow& w;
-    FreeSpins& freeSpins;
+    FreeSpinBanners& banners;
 };
 
 } // namespace zandor

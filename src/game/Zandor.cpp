@@ -4,9 +4,10 @@ namespace zandor {
 
 Zandor::Zandor(Services services, Modzandor& mod)
     : window(services, mod), presentation(window), flash(window), symbols(window), lines(window), viewer(window),
-      freeSpins(window), credits(window, freeSpins), jackpots(window),
+      banners(window), pools(window), credits(window, banners), ball(window, pools, credits),
+      jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
       reels(window, credits), settle(window, reels, freeSpins, jackpots), draw(window, settle, presentation),
-      spin(window, draw, credits), lifecycle(window, presentation)
+      spin(window, draw, credits, jackpots), lifecycle(window, presentation, freeSpins, jackpots)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -56,6 +57,15 @@ void Zandor::wireHandlers()
 
     // The tick timer.
     t.tmrtick.onTick = [this] { jackpots.tick(); };
+
+    // Free spins: the awarded banner's blink, and the timer that plays them.
+    t.tmrfrees.onTick = [this] { banners.blinkTick(); };
+    t.Timerrespin.onTick = [this] { freeSpins.respinTick(); };
+
+    // Mystery jackpots: the swinging trigger symbols, the ball run, the won tier.
+    t.tmrbell.onTick = [this] { jackpots.bellTick(); };
+    t.tmrdecidejackpot.onTick = [this] { ball.runTick(); };
+    t.tmrshowjackpot.onTick = [this] { ball.showTick(); };
 
     // The way out.
     c.Image2.onClick = [this] { lifecycle.endGame(); };

@@ -7,8 +7,11 @@
 #include "engine/ReelAnimation.h"
 #include "engine/Settlement.h"
 #include "engine/SpinRequest.h"
+#include "features/BallRun.h"
 #include "features/Credits.h"
+#include "features/FreeSpinBanners.h"
 #include "features/FreeSpins.h"
+#include "features/JackpotPools.h"
 #include "features/Jackpots.h"
 #include "lifecycle/GameLifecycle.h"
 #include "presentation/FlashCycle.h"
@@ -34,9 +37,12 @@ public:
     SymbolAnimations symbols;
     LineSelection lines;
     PaylineViewer viewer;
-    FreeSpins freeSpins;
+    FreeSpinBanners banners;
+    JackpotPools pools;
     Credits credits;
+    BallRun ball;
     Jackpots jackpots;
+    FreeSpins freeSpins;
     ReelAnimation reels;
     Settlement settle;
     OutcomeDraw draw;

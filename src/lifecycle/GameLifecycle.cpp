@@ -1,5 +1,8 @@
 #include "GameLifecycle.h"
 
+#include "core/Checked.h"
+#include "features/FreeSpins.h"
+#include "features/Jackpots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
@@ -29,8 +32,10 @@ void attempt(Step step)
 
 } // namespace
 
-GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation)
-    : w(window), presentation(winPresentation), record(window.svc.store, window.mod)
+GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, FreeSpins& features,
+                             Jackpots& jackpotParts)
+    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts),
+      record(window.svc.store, window.mod)
 {
 }
 
@@ -88,10 +93,22 @@ void GameLifecycle::load()
     attempt([&] { presentation.blankCells(); });
 }
 
+void GameLifecycle::creditOwed()
+{
+    auto& st = w.st;
+    if (add(w.mod.bank, st.WinOwed))
+        st.WinOwed = 0;
+    if (add(w.mod.bank, st.FeatureWin))
+        st.FeatureWin = 0;
+}
+
 void GameLifecycle::endGame()
 {
     ending_ = true;
     attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    attempt([&] { jackpots.payAtExit(); });
+    attempt([&] { freeSpins.settleAtExit(); });
+    attempt([&] { creditOwed(); });
     // A record that was never loaded is not saved over the stored one.
     if (loaded_)
         attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
@@ -113,8 +130,7 @@ void GameLifecycle::endGame()
     attempt([&] { w.svc.host.closeAndQuit(); });
     // The program has ended: no timer of the window runs any more, so nothing
     // changes after the save.
-    for (const auto& timer : w.svc.scheduler.timers())
-        timer->stop();
+    w.svc.scheduler.halt();
 }
 
 } // namespace zandor

@@ -10,12 +10,14 @@
 
 namespace zandor {
 
+class FreeSpins;
+class Jackpots;
 class MainWindow;
 class WinPresentation;
 
 class GameLifecycle {
 public:
-    GameLifecycle(MainWindow& window, WinPresentation& presentation);
+    GameLifecycle(MainWindow& window, WinPresentation& presentation, FreeSpins& freeSpins, Jackpots& jackpots);
     GameLifecycle(const GameLifecycle&) = delete;
 
     // Loads the sound bank during start-up, once the window shows and before the
@@ -25,7 +27,11 @@ public:
     // The window's Load event; runs once, later calls do nothing.
     void load();
 
-    // EndGame. Each step runs even when one before it failed. Run again while the
+    // EndGame. Each step runs even when one before it failed. What the player is
+    // owed reaches the credit before the record is saved, whatever the game was
+    // doing when it was asked to end: a jackpot won and not yet paid, the free
+    // spins left of a feature (played out at once, unseen) and its total, and the
+    // win of a spin whose outcome stands. Run again while the
     // window is closing (the close event of its own last step), it repeats the
     // save, the sound and the display restore and leaves the closing to the first
     // run. After the close no timer of the window runs. Before load() nothing is
@@ -40,8 +46,13 @@ public:
     bool ending() const { return ending_; }
 
 private:
+    // Credits the win of a spin whose outcome stands and a feature's total.
+    void creditOwed();
+
     MainWindow& w;
     WinPresentation& presentation;
+    FreeSpins& freeSpins;
+    Jackpots& jackpots;
     PlayerRecord record;
     bool loaded_ = false;
     bool ending_ = false;

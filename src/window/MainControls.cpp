@@ -21,6 +21,18 @@ Control& image(ControlTree& t, const std::string& name, Place p, Control* parent
     return c;
 }
 
+// An instance of a picture control: its own name, its picture the control's.
+Control& instance(ControlTree& t, const std::string& name, const std::string& picture, Place p,
+                  Control* parent = nullptr)
+{
+    Control& c = t.add(name, 0, ControlKind::Image, parent);
+    c.setPlace(p);
+    c.setStretch(true);
+    c.setPicture(PictureRef{picture, 0, 0});
+    c.hide();
+    return c;
+}
+
 Control& label(ControlTree& t, const std::string& name, Place p, TextStyle style, Control* parent = nullptr)
 {
     Control& c = t.add(name, 0, ControlKind::Label, parent);
@@ -32,6 +44,14 @@ Control& label(ControlTree& t, const std::string& name, Place p, TextStyle style
 TextStyle sans(double points, std::uint32_t colour, Align align = Align::Left, bool autoSize = false)
 {
     return TextStyle{FontRole::Sans, points, true, colour, align, autoSize};
+}
+
+// The credit read-out holds the coins and the dollars side by side; the largest
+// credit (ten digits) still fits, in a smaller font.
+TextStyle fitting(TextStyle style)
+{
+    style.shrinkToFit = true;
+    return style;
 }
 
 ControlArray makeLineflash(ControlTree& t)
@@ -113,6 +133,19 @@ ControlArray makePictures(ControlTree& t, const std::string& name, Control& pane
     return a;
 }
 
+Control& jackpotFrame(ControlTree& t)
+{
+    Control& f = t.add("jackpotframe", 0, ControlKind::PictureBox);
+    f.setPlace({974, 980, 10095, 5790});
+    f.setPicture(PictureRef{"jackpotframe", 0, 0});
+    f.hide();
+    return f;
+}
+
+// The ball's picture, 104 by 108 pixels with its glow; a station's place is the
+// picture's top left corner.
+constexpr int kBallWidth = 1560, kBallHeight = 1620;
+
 Control& panel(ControlTree& t)
 {
     Control& p = t.add("panfreespin", 0, ControlKind::PictureBox);
@@ -129,8 +162,8 @@ MainControls::MainControls(ControlTree& t)
       Lineflash(makeLineflash(t)),
       flasher(makeReels(t, Picture, reel, reelFree)),
       lin(makeMarkers(t)),
-      PANELBANK(label(t, "PANELBANK", {2358, 130, 2100, 330}, sans(12, kYellow, Align::Left, true))),
-      Lblcredit(label(t, "Lblcredit", {3588, 150, 1095, 330}, sans(9.75, kWhite))),
+      PANELBANK(label(t, "PANELBANK", {2358, 130, 1230, 330}, fitting(sans(12, kYellow, Align::Left, true)))),
+      Lblcredit(label(t, "Lblcredit", {3588, 150, 1095, 330}, fitting(sans(9.75, kWhite)))),
       LABWIN(label(t, "LABWIN", {5638, 130, 1400, 330}, sans(12, kYellow, Align::Centre, true))),
       lblwin(label(t, "lblwin", {6458, 150, 975, 330}, sans(9.75, kWhite))),
       LABLASTBET(image(t, "LABLASTBET", {7482, 130, 2306, 330})),
@@ -140,6 +173,11 @@ MainControls::MainControls(ControlTree& t)
       lblgrand(label(t, "lblgrand", {3075, 500, 1500, 330}, sans(12, kGold))),
       lblmajor(label(t, "lblmajor", {6437, 500, 1500, 330}, sans(12, kGold))),
       lblminor(label(t, "lblminor", {9789, 500, 1500, 330}, sans(12, kGold))),
+      jackpotframe(jackpotFrame(t)),
+      jackpotpicture(instance(t, "jackpotpicture", "jackpotwin", {1800, 2600, 6300, 1500}, &jackpotframe)),
+      jackpotball11(instance(t, "jackpotball11", "jackpotball1", {0, 0, kBallWidth, kBallHeight}, &jackpotframe)),
+      jackpotball21(instance(t, "jackpotball21", "jackpotball2", {0, 0, kBallWidth, kBallHeight}, &jackpotframe)),
+      jackpotball31(instance(t, "jackpotball31", "jackpotball3", {0, 0, kBallWidth, kBallHeight}, &jackpotframe)),
       panfreespin(panel(t)),
       payline(makePictures(t, "payline", panfreespin,
                            {{620, 180, 915, 615}, {1575, 180, 900, 630}, {2520, 180, 885, 615},
@@ -158,6 +196,11 @@ MainControls::MainControls(ControlTree& t)
       notes(image(t, "notes", {7530, 810, 1080, 660}, &panfreespin)),
       dollar1(image(t, "dollar", {10680, 0, 1320, 1320}, &panfreespin)),
       halfcoin1(image(t, "halfcoin", {10605, 550, 1395, 660}, &panfreespin)),
+      ctlfrees1(instance(t, "ctlfrees1", "ctlfrees", {1600, 7400, 7095, 975})),
+      ctrlfreesleft1(instance(t, "ctrlfreesleft1", "ctrlfreesleft", {360, 7400, 8535, 1200})),
+      freespinscompleted1(instance(t, "freespinscompleted1", "freespinscompleted", {500, 7400, 8655, 1095})),
+      spinsleft(label(t, "spinsleft", {9000, 7785, 1500, 700},
+                      TextStyle{FontRole::Fat, 27.75, true, kYellow, Align::Left, true})),
       pannomoney(t.add("pannomoney", 0, ControlKind::Panel)),
       takewin(image(t, "takewin", {9942, 7440, 1575, 735})),
       Btnreturn2game(image(t, "Btnreturn2game", {1200, 7250, 9060, 1260})),
@@ -186,6 +229,8 @@ MainControls::MainControls(ControlTree& t)
     pannomoney.setText("Not enough credit for this bet !, reduce your bet or click the \"Coins  or Notes Button \" "
                        "for more credit.");
     pannomoney.hide();
+    jackpotpicture.setPicture("jackpotwin", 1);
+    spinsleft.hide();
 }
 
 } // namespace zandor

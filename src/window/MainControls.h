@@ -57,6 +57,14 @@ public:
     Control& lblmajor;
     Control& lblminor;
 
+    // The mystery jackpot frame over the reels: the ball in its three colours
+    // running round the stations, and the won tier's picture.
+    Control& jackpotframe;
+    Control& jackpotpicture;
+    Control& jackpotball11;
+    Control& jackpotball21;
+    Control& jackpotball31;
+
     // Lower panel and what lies on it.
     Control& panfreespin;
     ControlArray payline;
@@ -69,6 +77,12 @@ public:
     Control& notes;
     Control& dollar1;
     Control& halfcoin1;
+
+    // Free-spin banners where the lower panel stands while the feature runs.
+    Control& ctlfrees1;           // free spins awarded
+    Control& ctrlfreesleft1;      // free spins remaining =
+    Control& freespinscompleted1; // free spins completed
+    Control& spinsleft;           // the number of free spins left
 
     Control& pannomoney;
     Control& takewin;

@@ -14,6 +14,12 @@ void MainWindow::sound(int id)
         svc.sound.play(id);
 }
 
+void MainWindow::soundLooped(int id)
+{
+    if (mod.soundonoff == -1)
+        svc.sound.playLooped(id);
+}
+
 void MainWindow::keyPress(int& keyCode)
 {
     if (keyPreview && onKeyPreview)

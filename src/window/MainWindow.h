@@ -41,6 +41,8 @@ public:
     void doEvents() { svc.scheduler.doEvents(); }
     // Plays a sound when sound is on.
     void sound(int id);
+    // Plays a sound over and over, when sound is on, until another request.
+    void soundLooped(int id);
     // A key press seen by the window: with key preview on, the window's handler
     // sees it first and may change the key code, which then reaches the focused
     // control.

@@ -31,6 +31,11 @@ struct WindowState {
     std::int32_t GambleStake = 0;
     std::int32_t SpinWin = 0;
     std::int32_t FeatureWin = 0;
+    // The win of an accepted outcome that has not reached its place yet: the
+    // credit for a paid spin, the feature total in free spins. Whatever moves it
+    // sets it back to 0, so a coin counts once even when the game ends while a
+    // spin is still on the reels.
+    std::int32_t WinOwed = 0;
     std::int16_t IdleTicks = 0;
     std::int16_t TickCycle = 0;
 

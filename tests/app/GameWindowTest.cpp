@@ -184,6 +184,40 @@ TEST_F(GameWindowTest, RepaintsOnlyWhenSomethingVisibleChanged)
     EXPECT_EQ(paints, settled + 1);
 }
 
+TEST_F(GameWindowTest, TheLargestCreditFitsItsReadOutBesideItsDollars)
+{
+    const int dollarsLeft = int(Placement::rect(g().c.Lblcredit).left());
+    const int boxRight = int(Placement::rect(g().c.Lblcredit).right());
+    auto creditShown = [&](std::int32_t bank) {
+        mod.bank = bank;
+        game->credits.refreshCredit();
+        return window->grabDesign(1.0).copy(0, 0, 400, 40);
+    };
+    const QImage largest = creditShown(2147483647);
+    const QImage oneLess = creditShown(2147483646);
+    int yellowRight = -1, whiteLeft = 800, whiteRight = -1;
+    bool coinsDiffer = false, dollarsDiffer = false;
+    for (int y = 0; y < largest.height(); ++y)
+        for (int x = 100; x < largest.width(); ++x) {
+            const QColor c = largest.pixelColor(x, y);
+            if (c.red() > 150 && c.green() > 150 && c.blue() < 100)
+                yellowRight = std::max(yellowRight, x);
+            else if (c.red() > 150 && c.green() > 150 && c.blue() > 150) {
+                whiteLeft = std::min(whiteLeft, x);
+                whiteRight = std::max(whiteRight, x);
+            }
+            if (largest.pixel(x, y) != oneLess.pixel(x, y))
+                (x < dollarsLeft ? coinsDiffer : dollarsDiffer) = true;
+        }
+    EXPECT_LT(yellowRight, dollarsLeft); // the coins end where the dollars begin
+    EXPECT_GE(whiteLeft, dollarsLeft);
+    EXPECT_LE(whiteRight, boxRight);     // the dollars stay in the read-out
+    // The last digit of each is drawn: nothing is cut off.
+    EXPECT_TRUE(coinsDiffer);
+    EXPECT_TRUE(dollarsDiffer);
+    EXPECT_EQ(g().c.Lblcredit.text(), "$ 21474836.46");
+}
+
 // Painting only the places of what changed leaves the same picture as painting
 // everything, at any size, and after a win it is a small part of the window.
 TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)

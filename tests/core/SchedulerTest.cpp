@@ -96,4 +96,25 @@ TEST_F(SchedulerTest, AppLoopRunsNothingWhileHeld)
     EXPECT_EQ(scheduler.nextDue(), -1);
 }
 
+TEST_F(SchedulerTest, AfterTheHaltNothingRunsAnyMore)
+{
+    Timer& a = scheduler.addTimer("a", 10);
+    Timer& b = scheduler.addTimer("b", 10);
+    a.onTick = [&] { log.push_back("a"); };
+    b.onTick = [&] { log.push_back("b"); };
+    a.start();
+    scheduler.post([&] { log.push_back("queued"); });
+    scheduler.halt();
+    // A handler that goes on after the halt switches timers on and queues input.
+    b.start();
+    a.start();
+    scheduler.post([&] { log.push_back("late"); });
+    run(100);
+    scheduler.doEvents();
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(a.enabled());
+    EXPECT_FALSE(b.enabled());
+    EXPECT_EQ(scheduler.nextDue(), -1);
+}
+
 } // namespace

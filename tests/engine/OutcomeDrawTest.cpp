@@ -134,8 +134,12 @@ TEST_F(OutcomeDrawTest, EachDrawStartsFromAClearedOutcome)
     spin({11, 1, 4, 5, 7}, 1, 1); // scatters, a wild and a counting bell
     ASSERT_GT(st().ScatterCount, 2);
     ASSERT_EQ(st().BellCount, 1);
-    run(400);
-    spin({14, 21, 13, 17, 12}); // nothing special anywhere
+    // The scatters start free spins: the next draw is the first free spin's, which
+    // shows nothing special anywhere (free strips on reels 1-3).
+    random.outcome({14, 21, 13, 17, 12});
+    run(4000);
+    ASSERT_EQ(random.left(), 0u);
+    ASSERT_EQ(st().FreeSpinsPlayed, 2);
     EXPECT_EQ(st().ScatterCount, 0);
     EXPECT_EQ(st().BellCount, 0);
     EXPECT_EQ(st().ScatterCell, (std::array<std::int16_t, 6>{}));

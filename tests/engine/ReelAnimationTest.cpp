@@ -105,11 +105,12 @@ TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
         {{11, 1, 3, 3, 1}, {"107", "104", "108", "104", "104", "104"}},
         // A lone wild on reel 4 stops with the plain click only.
         {{1, 3, 3, 10, 1}, {"104", "104", "104", "104", "104"}},
-        {{11, 3, 1, 10, 9}, {"107", "104", "104", "109", "104", "110", "104", "111"}},
         // Two scatters and wilds are enough for the sounds of reels 4 and 5.
         {{11, 3, 3, 10, 1}, {"107", "104", "104", "104", "110", "104"}},
         {{11, 3, 3, 3, 9}, {"107", "104", "104", "104", "104", "111"}},
         {{1, 3, 3, 3, 9}, {"104", "104", "104", "104", "104"}},
+        // Last, as its four scatters and wilds start free spins.
+        {{11, 3, 1, 10, 9}, {"107", "104", "104", "109", "104", "110", "104", "111"}},
     };
     for (const Case& c : cases) {
         sound.log.clear();
@@ -130,7 +131,8 @@ TEST_F(ReelAnimationTest, FreeSpinsUseTheFreeStripsSilently)
     g().st.FreeSpinsAwarded = 11;
     g().st.FreeSpinsPlayed = 1;
     free = true;
-    random.outcome({11, 1, 1, 10, 9}, 2, 1);
+    // Reel 2's wild draws a multiplier (6: x3) before the payout control's draw.
+    random.push({11, 1, 2, 1, 10, 9, 6, 1});
     g().c.play(1).press();
     for (int r = 1; r <= 3; ++r) {
         EXPECT_TRUE(g().c.strip(r, true).visible()) << r;

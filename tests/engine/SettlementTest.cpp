@@ -63,6 +63,7 @@ TEST_F(SettlementTest, FreeSpinTakesNoBet)
 TEST_F(SettlementTest, FreeSpinPayoutControlDrawsAgainWithoutTouchingTheCredit)
 {
     st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
+    st().FreeSpinMultiplier = 3; // drawn earlier in the feature
     st().LinesPlayed = 1;
     mod.machinepay = 2;
     queue(kSymbol4Three, 2); // 100 on a bet of 1: thrown away on a 2

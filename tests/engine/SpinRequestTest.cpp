@@ -80,6 +80,45 @@ TEST_F(SpinRequestTest, OneCoinShortIsRefusedAndAPressByProgramStillSpinsAfterwa
     EXPECT_FALSE(g().c.pannomoney.visible());
 }
 
+TEST_F(SpinRequestTest, ASpinWhoseLargestWinTheCreditCouldNotHoldIsNotStarted)
+{
+    // At 1 coin on 25 lines a spin brings at most 38000 coins, and a feature it
+    // starts 21 spins of that at x10; the largest pool comes on top.
+    constexpr std::int32_t kMost = 2147483647;
+    constexpr std::int32_t kLargest = 38000 + 38000 * 21 * 10;
+    struct Case {
+        std::int32_t bank, pool;
+        bool spins;
+    };
+    const Case cases[] = {
+        {kMost - kLargest + 25, 0, true},
+        {kMost - kLargest + 26, 0, false},
+        {kMost - kLargest - 2000000 + 25, 2000000, true},
+        {kMost - kLargest + 25, 2000000, false},
+        {kMost, 0, false},
+    };
+    for (const Case& k : cases) {
+        const std::string what = std::to_string(k.bank) + " with a pool of " + std::to_string(k.pool);
+        mod.bank = k.bank;
+        mod.grand = k.pool;
+        mod.games = 0;
+        dialogs.shown.clear();
+        if (k.spins)
+            queue(kNoWin);
+        bet(1);
+        EXPECT_EQ(mod.games, k.spins ? 1 : 0) << what;
+        EXPECT_EQ(mod.bank, k.spins ? k.bank - 25 : k.bank) << what;
+        EXPECT_EQ(random.left(), 0u) << what;
+        ASSERT_EQ(dialogs.shown.size(), k.spins ? 0u : 1u) << what;
+        if (!k.spins) {
+            EXPECT_FALSE(g().c.pannomoney.visible()) << what;
+            EXPECT_EQ(enabledOf(false), (std::vector<std::string>{"play1", "play2", "play3", "play4", "play5", "play6"}))
+                << what;
+        }
+        run(400);
+    }
+}
+
 TEST_F(SpinRequestTest, SpaceBarWithTooLittleCreditOnlyShowsTheMessage)
 {
     mod.bank = 24;
@@ -94,11 +133,27 @@ TEST_F(SpinRequestTest, SpaceBarWithTooLittleCreditOnlyShowsTheMessage)
 TEST_F(SpinRequestTest, AnotherKeyReachesTheFocusedControlAsASpace)
 {
     mod.bank = 1000;
+    g().t.tmrtick.start(); // after a spin: the tick switches previewing back on
     EXPECT_EQ(type('a'), 32);
     EXPECT_EQ(random.draws(), 0);
     EXPECT_EQ(st().KeyPressCount, 0);
     EXPECT_TRUE(g().c.autoplayon.enabled());
     EXPECT_FALSE(g().keyPreview);
+    run(100);
+    EXPECT_TRUE(g().keyPreview);
+}
+
+TEST_F(SpinRequestTest, AKeyBeforeTheFirstSpinLeavesTheSpaceBarPlaying)
+{
+    mod.bank = 1000;
+    for (int key : {int('a'), 13, 9, int('7')}) {
+        EXPECT_EQ(type(key), 32) << key;
+        EXPECT_TRUE(g().keyPreview) << key; // no tick timer runs yet to switch it back on
+    }
+    queue(kNoWin);
+    type(32);
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.bank, 1000 - 25);
 }
 
 TEST_F(SpinRequestTest, SecondKeyDuringAKeyboardSpinIsIgnored)
@@ -127,6 +182,7 @@ TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBe
     EXPECT_EQ(type('x'), 'x');
     EXPECT_EQ(random.draws(), 0);
 
+    st().FeatureWin = 150;
     g().c.LABWIN.setText("150");
     queue(kNoWin);
     bet(1);

@@ -82,6 +82,37 @@ TEST_F(CreditsTest, NotesAdd5000WithACutOffClick)
     EXPECT_EQ(mod.bank, 5000);
 }
 
+TEST_F(CreditsTest, AnInsertTheCreditCannotHoldIsRefusedAsAWhole)
+{
+    constexpr std::int32_t kMost = 2147483647;
+    struct Case {
+        const char* button;
+        std::int32_t bank;
+        std::int32_t added; // 0: refused
+    };
+    const Case cases[] = {
+        {"notes", kMost - 5000, 5000}, {"notes", kMost - 4999, 0}, {"notes", kMost, 0},
+        {"coinsin", kMost - 350, 350}, {"coinsin", kMost - 349, 0},
+    };
+    for (const Case& k : cases) {
+        const std::string what = std::string(k.button) + " at " + std::to_string(k.bank);
+        Control& button = *g().tree.find(k.button);
+        mod.bank = k.bank;
+        mod.amountinvested = 1000;
+        dialogs.shown.clear();
+        g().c.PANELBANK.setText("");
+        button.mouseDown();
+        button.mouseUp();
+        run(5000);
+        EXPECT_EQ(mod.bank, k.bank + k.added) << what;
+        EXPECT_EQ(mod.amountinvested, 1000 + k.added) << what;
+        EXPECT_EQ(dialogs.shown.size(), k.added ? 0u : 1u) << what;
+        EXPECT_TRUE(button.visible()) << what;
+        EXPECT_FALSE(g().t.tmrcoins.enabled()) << what;
+        EXPECT_EQ(g().c.PANELBANK.text(), k.added ? std::to_string(k.bank + k.added) : "") << what;
+    }
+}
+
 TEST_F(CreditsTest, WinMeterRollsUpInItsSteps)
 {
     mod.winroll = 1;

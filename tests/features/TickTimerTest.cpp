@@ -43,9 +43,10 @@ TEST_F(TickTimerTest, CountsIdleTicksAndShowsThePools)
     EXPECT_EQ(st().TickCycle, 15);
     run(4000);
     EXPECT_EQ(st().TickCycle, 5); // cycles 1..50
-    EXPECT_EQ(g().c.lblgrand.text(), "$ 20000.5");
-    EXPECT_EQ(g().c.lblmajor.text(), "$ 2000");
-    EXPECT_EQ(g().c.lblminor.text(), "$ 21.25");
+    // The paid spin grew each pool by its amount.
+    EXPECT_EQ(g().c.lblgrand.text(), "$ 20001");
+    EXPECT_EQ(g().c.lblmajor.text(), "$ 2000.3");
+    EXPECT_EQ(g().c.lblminor.text(), "$ 21.45");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The free-spin chain: small made-up outcome sets whose feature value can be
-// worked out by hand, and the real free strips against features played spin by
-// spin by the feature's rules.
+// worked out by hand, and the real free strips against features played by the
+// game itself.
 #include "Estimate.h"
 #include "FeatureSimulation.h"
 #include "FreeSpinChain.h"
@@ -94,8 +94,8 @@ TEST_F(Chain, AThrownAwaySpinStartsAgainAtMultiplierOne)
     EXPECT_NEAR(chain.expectedSpins(2), 2.0, 1e-12);
 }
 
-// The chain on the real free strips against features played by the rules, one
-// spin at a time, through the game's outcome recording and line evaluation.
+// The chain on the real free strips against features the game plays after paid
+// spins made to show the scatters.
 TEST(ChainOnTheFreeStrips, AgreesWithPlayedFeatures)
 {
     const auto result = OutcomeEnumeration::run(2);

@@ -2,7 +2,7 @@
 // A whole game for the win presentation: outcomes played on forced stops, or a
 // win set straight into the state, and a record of what each tick of the
 // winning-line flash leaves on the window.
-#include "../engine/SpinFixture.h"
+#include "SpinFixture.h"
 #include "engine/rules/Paylines.h"
 #include "presentation/PaylineDrawing.h"
 

@@ -15,9 +15,9 @@ namespace zandor::test {
 
 // ClockT is the game's clock: a VirtualClock or a test clock built on it.
 template <class ClockT = VirtualClock>
-class BasicGameFixture : public ::testing::Test {
-protected:
-    BasicGameFixture()
+class BasicGameWorld {
+public:
+    BasicGameWorld()
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
@@ -56,6 +56,12 @@ protected:
     std::unique_ptr<Zandor> game;
 };
 
+// The same as a test fixture.
+template <class ClockT = VirtualClock>
+class BasicGameFixture : public ::testing::Test, public BasicGameWorld<ClockT> {
+};
+
+using GameWorld = BasicGameWorld<>;
 using GameFixture = BasicGameFixture<>;
 
 } // namespace zandor::test

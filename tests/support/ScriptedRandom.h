@@ -1,9 +1,10 @@
 #pragma once
 // Random draws for tests: the values given, in order. Running out of them is a
-// test error, reported by the value the fallback gives (1 unless changed).
+// test error, unless a test gives the draws that follow (whenEmpty).
 #include "core/RandomSource.h"
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -31,9 +32,18 @@ public:
         push(s[4]);
         push(payout);
     }
+    // The draws of a free spin whose wild draws a multiplier (1..25) before the
+    // payout control's draw.
+    void freeOutcomeWithMultiplier(std::initializer_list<int> stops, int multiplier, int bellCoin = 2, int payout = 1)
+    {
+        auto s = stops.begin();
+        push({s[0], s[1], bellCoin, s[2], s[3], s[4], multiplier, payout});
+    }
     int draw(int n) override
     {
         ++draws_;
+        if (values_.empty() && whenEmpty)
+            return whenEmpty(n);
         if (values_.empty())
             throw std::logic_error("no scripted draw left (asked for 1.." + std::to_string(n) + ")");
         const int v = values_.front();
@@ -44,6 +54,8 @@ public:
     }
     std::size_t left() const { return values_.size(); }
     int draws() const { return draws_; }
+    // Gives the draws once the scripted ones are used up (a draw from 1 to n).
+    std::function<int(int n)> whenEmpty;
 
 private:
     std::deque<int> values_;

@@ -41,12 +41,13 @@ def gold_cell(doc, sid, row):
 def wild_frame(doc, sid, glowing):
     out = []
     if glowing:
-        hot = [(0, "#ffffff", 0.95), (0.35, "#ffe860", 0.7), (1, "#ff9a00", 0)]
+        # a warm glow round the inside of the frame, kept off the wild's medallion and banner
+        hot = [(0, "#fff8d8", 0.85), (0.4, "#ffe860", 0.45), (1, "#ff9a00", 0)]
         bands = [
-            ([(11, 11), (114, 11), (84, 41), (41, 41)], doc.lin("glow_t", hot, 0, 0, 0, 1)),
-            ([(11, 114), (114, 114), (84, 84), (41, 84)], doc.lin("glow_b", hot, 0, 1, 0, 0)),
-            ([(11, 11), (11, 114), (41, 84), (41, 41)], doc.lin("glow_l", hot, 0, 0, 1, 0)),
-            ([(114, 11), (114, 114), (84, 84), (84, 41)], doc.lin("glow_r", hot, 1, 0, 0, 0)),
+            ([(11, 11), (114, 11), (90, 35), (35, 35)], doc.lin("glow_t", hot, 0, 0, 0, 1)),
+            ([(11, 114), (114, 114), (90, 90), (35, 90)], doc.lin("glow_b", hot, 0, 1, 0, 0)),
+            ([(11, 11), (11, 114), (35, 90), (35, 35)], doc.lin("glow_l", hot, 0, 0, 1, 0)),
+            ([(114, 11), (114, 114), (90, 90), (90, 35)], doc.lin("glow_r", hot, 1, 0, 0, 0)),
         ]
         for pts, fill in bands:
             out.append(poly(pts, fill=fill))

@@ -384,34 +384,51 @@ def crest(doc):
     doc.sprite("symbol_8", S, S, out)
 
 
-def bell(doc):
-    out = [ground(63, 116, 36, 6)]
+def bell_art(doc, angle=0.0, clapper=0.0, pivot=(62.5, 16.0), scale=1.0, shadow=True, sparkles=True):
+    """The golden bell; angle swings the bell about pivot (degrees), clapper swings its clapper further."""
+    out = [ground(63, 116, 36, 6)] if shadow else []
     bd = ("M62.5,24 C44,24 37,38 36,58 C35,76 28,86 16,94 C14,96 14,100 18,101"
           " C40,106 85,106 107,101 C111,100 111,96 109,94 C97,86 90,76 89,58 C88,38 81,24 62.5,24 Z")
-    out.append(path(bd, fill="#1a0620", opacity="0.3", transform=translate(3, 4)))
-    out.append(circle(62.5, 106, 8.5, fill=GOLD_INK))
-    out.append(circle(62.5, 106, 7, fill=doc.rad("clapper", [(0, "#fff0b0"), (0.5, "#e0a030"), (1, "#7a4a08")],
-                                                  0.35, 0.3, 0.7)))
-    out.append(path(bd, fill="url(#gold_side)", stroke=GOLD_INK, stroke_width="2.8", stroke_linejoin="round"))
+    body = [path(bd, fill="#1a0620", opacity="0.3", transform=translate(3, 4))]
+    clap = [circle(62.5, 106, 8.5, fill=GOLD_INK),
+            circle(62.5, 106, 7, fill=doc.rad("clapper", [(0, "#fff0b0"), (0.5, "#e0a030"), (1, "#7a4a08")],
+                                               0.35, 0.3, 0.7))]
+    if clapper:
+        px, py = pivot
+        body.append(g(clap, transform=f"rotate({n(clapper)},{n(px)},{n(py)})"))
+    else:
+        body += clap
+    body.append(path(bd, fill="url(#gold_side)", stroke=GOLD_INK, stroke_width="2.8", stroke_linejoin="round"))
     # lip band
-    out.append(path("M17,95 C40,101 85,101 108,95", fill="none", stroke=GOLD_INK, stroke_width="1.6"))
-    out.append(path("M19,93 C40,99 85,99 106,93", fill="none", stroke="#fff3b8", stroke_width="1.2", opacity="0.8"))
-    out.append(path("M37,62 C50,66 75,66 88,62", fill="none", stroke=GOLD_INK, stroke_width="1.4", opacity="0.8"))
-    out.append(path("M37,65 C50,69 75,69 88,65", fill="none", stroke="#fff3b8", stroke_width="1", opacity="0.7"))
+    body.append(path("M17,95 C40,101 85,101 108,95", fill="none", stroke=GOLD_INK, stroke_width="1.6"))
+    body.append(path("M19,93 C40,99 85,99 106,93", fill="none", stroke="#fff3b8", stroke_width="1.2", opacity="0.8"))
+    body.append(path("M37,62 C50,66 75,66 88,62", fill="none", stroke=GOLD_INK, stroke_width="1.4", opacity="0.8"))
+    body.append(path("M37,65 C50,69 75,69 88,65", fill="none", stroke="#fff3b8", stroke_width="1", opacity="0.7"))
     # highlight
-    out.append(path("M45,40 C47,32 52,29 56,28 C52,36 50,50 48,72 C46,84 40,90 33,93 C40,84 43,70 44,56 Z",
-                    fill="#fffbe6", opacity="0.7"))
+    body.append(path("M45,40 C47,32 52,29 56,28 C52,36 50,50 48,72 C46,84 40,90 33,93 C40,84 43,70 44,56 Z",
+                     fill="#fffbe6", opacity="0.7"))
     # ribbon bow
     red = doc.lin("ribbon", [(0, "#ff8a9a"), (0.4, "#e0102e"), (1, "#7a0014")], 0, 0, 0.3, 1)
     for d in ("M60,20 C50,8 34,8 36,18 C37,26 50,26 60,22 Z", "M65,20 C75,8 91,8 89,18 C88,26 75,26 65,22 Z",
               "M59,23 L50,40 L55,38 L58,43 L61,25 Z", "M66,23 L75,40 L70,38 L67,43 L64,25 Z"):
-        out.append(path(d, fill=red, stroke="#3b0010", stroke_width="1.8", stroke_linejoin="round"))
-    out.append(rect(57, 15, 11, 11, rx=3, fill=red, stroke="#3b0010", stroke_width="1.8"))
-    out.append(path("M40,14 C44,11 50,11 54,15", fill="none", stroke="#ffd0d8", stroke_width="1.4",
-                    stroke_linecap="round", opacity="0.9"))
-    out.append(sparkle(50, 40, 10))
-    out.append(sparkle(98, 84, 6))
-    doc.sprite("bell", S, S, out)
+        body.append(path(d, fill=red, stroke="#3b0010", stroke_width="1.8", stroke_linejoin="round"))
+    body.append(rect(57, 15, 11, 11, rx=3, fill=red, stroke="#3b0010", stroke_width="1.8"))
+    body.append(path("M40,14 C44,11 50,11 54,15", fill="none", stroke="#ffd0d8", stroke_width="1.4",
+                     stroke_linecap="round", opacity="0.9"))
+    if angle or scale != 1.0:
+        px, py = pivot
+        tr = f"translate({n(px)},{n(py)}) rotate({n(angle)}) scale({n(scale)}) translate({n(-px)},{n(-py)})"
+        out.append(g(body, transform=tr))
+    else:
+        out += body
+    if sparkles:
+        out.append(sparkle(50, 40, 10))
+        out.append(sparkle(98, 84, 6))
+    return out
+
+
+def bell(doc):
+    doc.sprite("bell", S, S, bell_art(doc))
 
 
 # --------------------------------------------------------------------------- royals
@@ -470,12 +487,18 @@ def wild(doc):
     doc.sprite("wild", S, S, out)
 
 
-def scatter(doc):
+def scatter_art(doc, rot=0.0, glow=1.0, lid=0.0, look=(0.0, 0.0), sparkles=((28, 22, 9), (100, 80, 6)),
+                glint=None):
+    """The scatter: rot turns the silver star (degrees), glow scales its halo, lid closes the eye (0..1),
+    look moves the iris, glint is an extra light polygon laid over the plate."""
     out = []
     cx, cy = 62.5, 52.0
-    out.append(circle(cx, cy, 51, fill=doc.rad("sc_glow", [(0, "#c8ffff", 0.85), (0.55, "#27d8ff", 0.35),
-                                                            (1, "#0060ff", 0)])))
-    st = star_d(cx, cy, 50, 30, 8, rot=-90)
+    halo = circle(cx, cy, 51, fill=doc.rad("sc_glow", [(0, "#c8ffff", 0.85), (0.55, "#27d8ff", 0.35),
+                                                       (1, "#0060ff", 0)]))
+    if glow != 1.0:
+        halo = g(halo, opacity=n(glow))
+    out.append(halo)
+    st = star_d(cx, cy, 50, 30, 8, rot=-90 + rot)
     out.append(path(st, fill="#1a0620", opacity="0.3", transform=translate(3, 4)))
     out.append(path(st, fill=doc.lin("silver", [(0, "#ffffff"), (0.3, "#cfe6f5"), (0.55, "#7b97b8"),
                                                 (0.7, "#b8d0e6"), (1, "#465b7a")], 0, 0, 0.4, 1),
@@ -489,11 +512,21 @@ def scatter(doc):
     # eye
     eye = "M36,52 C46,38 79,38 89,52 C79,66 46,66 36,52 Z"
     out.append(path(eye, fill="#f8fbff", stroke="#0b1a3a", stroke_width="2.4", stroke_linejoin="round"))
-    out.append(circle(cx, cy, 11, fill=doc.rad("iris", [(0, "#e6ff7a"), (0.35, "#2ee6a0"), (0.8, "#0a7a8a"),
+    ix, iy = cx + look[0], cy + look[1]
+    out.append(circle(ix, iy, 11, fill=doc.rad("iris", [(0, "#e6ff7a"), (0.35, "#2ee6a0"), (0.8, "#0a7a8a"),
                                                         (1, "#063a50")])))
-    out.append(circle(cx, cy, 5, fill="#06101e"))
-    out.append(circle(cx - 3.5, cy - 3.5, 2.6, fill="#ffffff"))
-    out.append(path("M38,50 C48,40 77,40 87,50", fill="none", stroke="#0b1a3a", stroke_width="1.4", opacity="0.5"))
+    out.append(circle(ix, iy, 5, fill="#06101e"))
+    out.append(circle(ix - 3.5, iy - 3.5, 2.6, fill="#ffffff"))
+    if lid > 0:
+        ly = 38 + 28 * lid
+        lid_d = f"M36,52 C46,38 79,38 89,52 C79,{n(ly)} 46,{n(ly)} 36,52 Z"
+        out.append(path(lid_d, fill=doc.lin("sc_lid", [(0, "#3b1aa8"), (1, "#1fb8d8")]), stroke="#0b1a3a",
+                        stroke_width="2.4", stroke_linejoin="round"))
+        out.append(path(f"M38,53 C48,{n(ly - 1)} 77,{n(ly - 1)} 87,53", fill="none", stroke="#b4fbff",
+                        stroke_width="1.2", opacity="0.6"))
+    else:
+        out.append(path("M38,50 C48,40 77,40 87,50", fill="none", stroke="#0b1a3a", stroke_width="1.4",
+                        opacity="0.5"))
     # label plate
     plate = rrect_c(8, 94, 109, 24, 8)
     out.append(path(plate, fill="#1a0620", opacity="0.35", transform=translate(2, 3)))
@@ -501,11 +534,17 @@ def scatter(doc):
                                                      (1, "#062a66")]),
                     stroke="#e8f6ff", stroke_width="2"))
     out.append(path(rrect_c(11, 96.5, 103, 9, 5), fill="#ffffff", opacity="0.25"))
+    if glint:
+        out.append(poly(glint, fill="#ffffff", opacity="0.45"))
     out.append(lettering("SCATTER", "fat", 16, cx, 106.5, "#ffffff", outline="#03163a", outline_w=3.2,
                          spacing=1.0, maxw=97))
-    out.append(sparkle(28, 22, 9))
-    out.append(sparkle(100, 80, 6))
-    doc.sprite("scatter", S, S, out)
+    for x, y, r in sparkles:
+        out.append(sparkle(x, y, r))
+    return out
+
+
+def scatter(doc):
+    doc.sprite("scatter", S, S, scatter_art(doc))
 
 
 def filler(doc):

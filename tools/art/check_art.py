@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Check the Zandor sprite sheets the way the game reads them (QSvgRenderer).
 
-Builds tools/art/svgcheck.cpp and tools/art/preview.cpp (Qt 6: qt6-svg-dev),
+Builds tools/art/svgcheck.cpp, preview.cpp and scenes.cpp (Qt 6: qt6-svg-dev),
 then for every sheet in assets/art:
   * every expected sprite id exists and boundsOnElement() is exactly its frame,
   * each id is rendered at 1x and 2x into OUTDIR/<sheet>/,
-  * a composed mock screen is written to OUTDIR/preview@1x.png and @2x.png.
+  * a composed mock screen is written to OUTDIR/preview@1x.png and @2x.png,
+  * the feature screens are composed into OUTDIR/scene-*@1x.png and @2x.png.
 
 Usage: /usr/bin/python3 tools/art/check_art.py [OUTDIR]   (default /tmp/zandor-art)
 Exit status is non-zero if any id is missing or has the wrong size.
@@ -34,7 +35,23 @@ def expected():
     markers = {f"linepics_{i}": (52, 27) for i in range(1, 51)}
     cells = {k: (125, 125) for k in ("ImageList2_19", "ImageList2_20", "ImageList2_21",
                                      "ImageList2_1", "ImageList2_2")}
-    return {"symbols.svg": sym, "main.svg": main, "markers.svg": markers, "cells.svg": cells}
+    anim = {f"ImageList1_{i}": (125, 125) for i in range(1, 14)}
+    anim.update({f"ImageList2_{i}": (125, 125) for i in range(3, 19)})
+    anim.update({f"morphing_{i}": (125, 125) for i in range(1, 9)})
+    feat = {"ctlfrees": (461, 65), "ctrlfreesleft": (555, 80), "freespinscompleted": (563, 73),
+            "jackpotframe": (657, 386)}
+    feat.update({f"jackpotball{i}": (104, 108) for i in (1, 2, 3)})
+    feat.update({f"jackpotwin_{i}": (420, 100) for i in range(1, 13)})
+    gamble = {f"imagelistcards_{i}": (104, 157) for i in list(range(1, 6)) + list(range(10, 25))}
+    gamble.update({f"imagelistcards_{i}": (54, 54) for i in range(6, 10)})
+    gamble.update({"betred": (66, 30), "cancelbet": (102, 30), "betblack": (84, 30), "gamblewin": (150, 30),
+                   "gamblelose": (150, 30), "pandouble": (265, 392)})
+    screens = {"menupic": (118, 177), "about": (104, 34), "mnuviewpaytable": (104, 34), "viewpaylines": (104, 34),
+               "xit": (104, 34), "zandorpays": (498, 500), "btnunloadpays": (77, 51), "aboutzandor": (382, 100),
+               "cmdOK": (84, 23), "picIcon": (48, 48)}
+    return {"symbols.svg": sym, "main.svg": main, "markers.svg": markers, "cells.svg": cells, "zanim.svg": anim,
+            "zfeatures.svg": feat, "zgamble.svg": gamble,
+            "zscreens.svg": screens}
 
 
 def build(tool, bindir):
@@ -53,6 +70,7 @@ def main():
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     check = build("svgcheck", bindir)
     preview = build("preview", bindir)
+    scenes = build("scenes", bindir)
     bad = 0
     for sheet, ids in expected().items():
         fn = os.path.join(ART, sheet)
@@ -81,6 +99,10 @@ def main():
     for s in ("1", "2"):
         subprocess.run([preview, ART, os.path.join(out, f"preview@{s}x.png"), s], env=env, check=True,
                        capture_output=True)
+        res = subprocess.run([scenes, ART, out, s], env=env, check=True, capture_output=True, text=True)
+        for line in res.stdout.splitlines():
+            print(f"scenes: {line}")
+            bad += 1
     print(f"renders and preview in {out}")
     print("OK" if not bad else f"{bad} problem(s)")
     return 1 if bad else 0

@@ -1,9 +1,12 @@
 // Painting the game window in software, offscreen: one frame in the middle of a
 // spin at 1x and 2x (every reel strip between cells, as during the animation),
-// the idle window, the very first paint with no artwork rendered yet, and one
-// tick of the winning-line flash after a win (only what changed is painted).
+// the idle window, the frames of the features (a free spin with its banner, the
+// jackpot ball running, the won tier sparkling, the awarded banner sliding in),
+// one tick of the winning-line flash after a win (only what changed is painted),
+// and the very first paint with no artwork rendered yet.
 #include "ScriptedDraws.h"
 #include "app/GameWindow.h"
+#include "features/rules/JackpotRules.h"
 #include "game/Zandor.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
@@ -28,11 +31,69 @@ struct Game {
         game->credits.refreshCredit();
         window = std::make_unique<GameWindow>(game->window);
     }
+    MainControls& c() { return game->window.c; }
     // Puts every strip part-way between cells, as a frame of the spin shows them.
-    void midSpin(int frame)
+    void midSpin(int frame, bool free = false)
     {
         for (int r = 1; r <= 5; ++r)
-            game->window.c.strip(r, false).move(0, -4000 - 1875 * ((r * 5 + frame) % 18) - 333 * r - 20 * (frame % 30));
+            c().strip(r, free).move(0, -4000 - 1875 * ((r * 5 + frame) % 18) - 333 * r - 20 * (frame % 30));
+    }
+    // The window as the free-spin feature shows it: free strips on reels 1-3, the
+    // lower panel gone, the spins-left banner and the feature's win read-outs.
+    void freeSpinLook()
+    {
+        for (int r = 1; r <= 3; ++r) {
+            c().strip(r, true).show();
+            c().strip(r, false).hide();
+        }
+        c().panfreespin.hide();
+        c().ctrlfreesleft1.show();
+        c().spinsleft.setText("7");
+        c().spinsleft.show();
+        c().LABLASTBET.hide();
+        c().lbllast.hide();
+        c().LABTHISWIN.show();
+        c().Lblcurrentwin.setText("45");
+        c().Lblcurrentwin.show();
+        c().LABWIN.setText("320");
+    }
+    // The jackpot frame over the reels, the bells of reels 1-3 swinging under it.
+    void jackpotLook()
+    {
+        c().panfreespin.hide();
+        for (int cell : {3, 4, 9}) {
+            c().flasher(cell).setPicture("morphing", 4);
+            c().flasher(cell).show();
+        }
+        c().jackpotframe.show();
+        c().lblgrand.setText("$ 20000.5");
+        c().lblmajor.setText("$ 2000.3");
+        c().lblminor.setText("$ 21.2");
+    }
+    // The ball on the next station of its run.
+    void ballAt(int frame)
+    {
+        const auto& s = JackpotRules::kStationTable[1 + frame % JackpotRules::kStations];
+        c().jackpotball11.show();
+        c().jackpotball11.move(s.left, s.top);
+    }
+    // The won tier's sparkle and the ball blinking its three colours.
+    void wonTier(int frame)
+    {
+        c().jackpotpicture.show();
+        c().jackpotpicture.setPicture("jackpotwin", 9 + frame % 4);
+        Control* balls[] = {&c().jackpotball11, &c().jackpotball21, &c().jackpotball31};
+        for (int b = 0; b < 3; ++b) {
+            balls[b]->move(5050, -120);
+            balls[b]->setVisible(b == frame % 3);
+        }
+    }
+    // The awarded banner part of the way in.
+    void bannerAt(int frame)
+    {
+        c().panfreespin.hide();
+        c().ctlfrees1.show();
+        c().ctlfrees1.move(-7000 + 239 * (frame % 36), 7400);
     }
 
     VirtualClock clock;
@@ -47,10 +108,17 @@ struct Game {
     std::unique_ptr<GameWindow> window;
 };
 
-void paintFrames(benchmark::State& state, bool spinning)
+// What changes from one frame to the next.
+enum class Scene { Idle, MidSpin, FreeSpin, BallRun, WonTier, BannerSlide };
+
+void paintFrames(benchmark::State& state, Scene scene)
 {
     const double ratio = state.range(0) / 100.0;
     Game g;
+    if (scene == Scene::FreeSpin)
+        g.freeSpinLook();
+    if (scene == Scene::BallRun || scene == Scene::WonTier)
+        g.jackpotLook();
     QImage surface(QSize(800, 600) * ratio, QImage::Format_RGB32);
     {
         QPainter warm(&surface); // artwork rendered once, as the first paint of the window does
@@ -58,8 +126,26 @@ void paintFrames(benchmark::State& state, bool spinning)
     }
     int frame = 0;
     for (auto _ : state) {
-        if (spinning)
-            g.midSpin(++frame);
+        ++frame;
+        switch (scene) {
+        case Scene::Idle:
+            break;
+        case Scene::MidSpin:
+            g.midSpin(frame);
+            break;
+        case Scene::FreeSpin:
+            g.midSpin(frame, true);
+            break;
+        case Scene::BallRun:
+            g.ballAt(frame);
+            break;
+        case Scene::WonTier:
+            g.wonTier(frame);
+            break;
+        case Scene::BannerSlide:
+            g.bannerAt(frame);
+            break;
+        }
         QPainter p(&surface);
         g.window->paintSurface(p, surface.size());
         p.end();
@@ -68,8 +154,12 @@ void paintFrames(benchmark::State& state, bool spinning)
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_PaintMidSpin(benchmark::State& state) { paintFrames(state, true); }
-void BM_PaintIdle(benchmark::State& state) { paintFrames(state, false); }
+void BM_PaintMidSpin(benchmark::State& state) { paintFrames(state, Scene::MidSpin); }
+void BM_PaintIdle(benchmark::State& state) { paintFrames(state, Scene::Idle); }
+void BM_PaintFreeSpin(benchmark::State& state) { paintFrames(state, Scene::FreeSpin); }
+void BM_PaintBallRun(benchmark::State& state) { paintFrames(state, Scene::BallRun); }
+void BM_PaintWonTier(benchmark::State& state) { paintFrames(state, Scene::WonTier); }
+void BM_PaintBannerSlide(benchmark::State& state) { paintFrames(state, Scene::BannerSlide); }
 
 // The first paint of a new window: sheets parsed, every shown picture rendered.
 void BM_FirstPaint(benchmark::State& state)
@@ -150,6 +240,10 @@ void BM_FlashTickGame(benchmark::State& state)
 
 BENCHMARK(BM_PaintMidSpin)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintIdle)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintFreeSpin)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintBallRun)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintWonTier)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintBannerSlide)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstPaint)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PaintFlashTick)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FlashTickGame)->Unit(benchmark::kMicrosecond);

@@ -1,58 +1,61 @@
 #include "FeatureSimulation.h"
 
-#include "features/rules/FreeSpinRules.h"
-#include "engine/rules/LineEvaluation.h"
 #include "engine/rules/OutcomeRecorder.h"
 #include "engine/rules/ReelStrips.h"
 
-#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace zandor::paysheet {
 
-FeatureSimulation::FeatureSimulation(RandomSource& random, int lines, int machinepay)
-    : random_(random), machinepay_(machinepay)
+int FeatureSimulation::Forcing::draw(int n)
 {
-    st_.LinesPlayed = static_cast<std::int16_t>(lines);
-    st_.CoinsPerLine = 1;
-    st_.FreeSpinMode = -1;
+    int v = 0;
+    if (!forced.empty()) {
+        v = forced.front();
+        forced.pop_front();
+    } else {
+        v = inner_.draw(n);
+    }
+    if (n == ReelStrips::kStops && ++stops % 5 == 0)
+        ++outcomes;
+    return v;
+}
+
+FeatureSimulation::FeatureSimulation(RandomSource& random, int lines, int machinepay)
+    : random_(random), game_(random_, machinepay)
+{
+    game_.game->window.st.LinesPlayed = static_cast<std::int16_t>(lines);
+    // k scatters and wilds: one on each of reels 1..k, none on the others. The
+    // reel-3 coin is drawn as 2, so no jackpot comes with them.
+    for (int k = 3; k <= 5; ++k)
+        for (int r = 1; r <= 5; ++r)
+            for (int s = 1; s <= ReelStrips::kStops; ++s)
+                if (OutcomeRecorder::reelRecord(r, s, false).scatters == (r <= k ? 1 : 0)) {
+                    trigger_[k][r] = s;
+                    break;
+                }
 }
 
 std::int64_t FeatureSimulation::play(int scatters)
 {
-    st_.FreeSpinsAwarded = static_cast<std::int16_t>(FreeSpinRules::award(scatters));
-    st_.FreeSpinMultiplier = 1;
-    std::int64_t total = 0;
-    for (int left = FreeSpinRules::spinsAfterTrigger(scatters); left > 0; --left) {
-        total += spin();
-        ++spins_;
-        left += FreeSpinRules::award(st_.ScatterCount);
-    }
-    return total;
-}
-
-std::int64_t FeatureSimulation::spin()
-{
-    for (;;) {
-        OutcomeRecorder::reset(st_);
-        for (int r = 1; r <= 5; ++r) {
-            if (r == 3)
-                st_.BellCoin = static_cast<std::int16_t>(random_.draw(2));
-            OutcomeRecorder::recordReel(st_, r, random_.draw(ReelStrips::kStops), true, true);
-        }
-        std::int64_t win = LineEvaluation::scatterPay(st_) + LineEvaluation::linePays(st_);
-        const int longest = *std::max_element(st_.LineWinLength.begin() + 1,
-                                              st_.LineWinLength.begin() + 1 + st_.LinesPlayed);
-        if (FreeSpinRules::drawsMultiplier(st_.WildCell[2] != 0, st_.WildCell[3] != 0, st_.WildCell[4] != 0,
-                                           st_.ScatterCount, longest))
-            st_.FreeSpinMultiplier =
-                static_cast<std::int16_t>(FreeSpinRules::multiplierForDraw(random_.draw(FreeSpinRules::kDrawRange)));
-        win *= st_.FreeSpinMultiplier;
-        if (random_.draw(machinepay_) == 1 ||
-            !PayoutRule::isBig(static_cast<std::int32_t>(win), st_.LinesPlayed, st_.ScatterCount))
-            return win;
-        ++rejected_;
-        st_.FreeSpinMultiplier = 1;
-    }
+    if (scatters < 3 || scatters > 5)
+        throw std::invalid_argument("a feature needs 3 to 5 scatters and wilds, not " + std::to_string(scatters));
+    MainWindow& w = game_.game->window;
+    w.mod.bank = 1000000000;
+    const auto& s = trigger_[scatters];
+    // Reels 1 and 2, the reel-3 coin, reels 3 to 5, and the payout control's draw
+    // that keeps the big outcome.
+    random_.forced = {s[1], s[2], 2, s[3], s[4], s[5], 1};
+    game_.bet(1);
+    if (w.st.FreeSpinsAwarded == 0 || w.st.ScatterCount != scatters)
+        throw std::runtime_error("the forced outcome did not start a feature");
+    const std::int32_t triggerWin = w.st.SpinWin;
+    const HeadlessGame::Collected got = game_.playFeaturesOut();
+    spins_ += got.freeSpins;
+    ++features_;
+    game_.run(100);
+    return got.win - triggerWin;
 }
 
 } // namespace zandor::paysheet

@@ -1,11 +1,9 @@
 #include "GameSimulation.h"
 
-#include "FeatureSimulation.h"
 #include "HeadlessGame.h"
-#include "features/rules/JackpotRules.h"
 #include "WinBands.h"
 #include "core/SeededRandom.h"
-#include "engine/rules/OutcomeRecorder.h"
+#include "engine/rules/BetButtons.h"
 #include "engine/rules/ReelStrips.h"
 
 #include <chrono>
@@ -33,15 +31,6 @@ private:
 };
 
 constexpr std::int32_t kCredit = 1000000000;
-
-bool startsJackpot(const WindowState& st)
-{
-    int bells = 0;
-    for (int r = 1; r <= 5; ++r)
-        if (st.BellCell[r] != 0 && OutcomeRecorder::bellCounts(r, st.BellCoin, false))
-            ++bells;
-    return bells >= JackpotRules::kBellsNeeded;
-}
 } // namespace
 
 GameSimulation::Result GameSimulation::run(const Options& o)
@@ -53,53 +42,61 @@ GameSimulation::Result GameSimulation::run(const Options& o)
     CountingRandom random(o.seed);
     HeadlessGame h(random, o.machinepay);
     MainWindow& z = h.game->window;
+    Modzandor& mod = z.mod;
     random.state = &z.st;
     z.st.LinesPlayed = static_cast<std::int16_t>(o.lines);
-    const int button = SpinRequest::buttonForCoins(o.bet);
+    const int button = BetButtons::buttonForCoins(o.bet);
     if (button == 0)
         throw std::invalid_argument("no bet picture for " + std::to_string(o.bet) + " coins per line");
-
-    // Features and jackpot balls have draws of their own, apart from the game's.
-    SeededRandom rulesRandom(o.seed ^ 0x9E3779B97F4A7C15ULL);
-    FeatureSimulation feature(rulesRandom, o.lines, o.machinepay);
     const double totalBet = static_cast<double>(o.bet) * o.lines;
 
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t i = 0; i < o.spins; ++i) {
         // Keep the credit and the player's statistics far from their limits, however
         // long the run.
-        if (z.mod.bank < kCredit / 2 || z.mod.bank > kCredit * 2LL - 10000000)
-            z.mod.bank = kCredit;
-        z.mod.games = z.mod.wager = z.mod.total = 0;
-        Control& picture = z.c.pplay(button);
-        picture.mouseDown();
-        picture.mouseUp();
-        if (z.mod.games != 1)
+        if (mod.bank < kCredit / 2 || mod.bank > kCredit * 2LL - 10000000)
+            mod.bank = kCredit;
+        mod.games = mod.wager = mod.total = 0;
+        mod.grand = mod.major = mod.minor = 0;
+        const std::int16_t won[3] = {mod.minorwon, mod.majorwon, mod.grandwon};
+        const std::int32_t bankBefore = mod.bank;
+
+        h.bet(button);
+        if (mod.games != 1)
             throw std::runtime_error("the game did not play paid spin " + std::to_string(i + 1) +
                                      " (is its bet picture out of reach?)");
 
         const WindowState& st = z.st;
-        const double win = st.SpinWin;
+        const std::int32_t win = st.SpinWin;
+        const int scatters = st.ScatterCount;
         res.hit.add(win > 0 ? 1 : 0);
         res.baseReturn.add(win / totalBet);
-        const int band = WinBands::bandOf(st.SpinWin);
+        const int band = WinBands::bandOf(win);
         for (int b = 0; b < static_cast<int>(res.bands.size()); ++b)
             res.bands[b].add(b == band ? 1 : 0);
         for (int k = 0; k < 6; ++k)
-            res.scatters[k].add(st.ScatterCount == k ? 1 : 0);
+            res.scatters[k].add(scatters == k ? 1 : 0);
 
-        double extra = 0;
-        if (st.ScatterCount >= 3) {
-            extra += static_cast<double>(feature.play(st.ScatterCount)) * o.bet;
+        const bool jackpot = h.game->jackpots.running();
+        const bool feature = st.FreeSpinsAwarded > 0;
+        const HeadlessGame::Collected collected = h.playFeaturesOut();
+        if (feature) {
+            // The triggering spin's own win counts in the base game.
+            const std::int32_t freeSpinWin = collected.win - win;
+            res.featureReturn.add(freeSpinWin / totalBet);
+            res.featureWin[scatters].add(static_cast<double>(freeSpinWin) / o.bet);
             ++res.features;
+            res.freeSpins += collected.freeSpins;
+        } else {
+            res.featureReturn.add(0);
         }
-        const bool jackpot = startsJackpot(st);
         res.jackpot.add(jackpot ? 1 : 0);
         if (jackpot) {
-            const auto tier = JackpotRules::tierOfStation(rulesRandom.draw(JackpotRules::kStations));
-            extra += static_cast<double>(JackpotRules::kSeed[tier]);
+            const std::int16_t after[3] = {mod.minorwon, mod.majorwon, mod.grandwon};
+            for (int t = 0; t < 3; ++t)
+                res.jackpotTier[t].add(after[t] != won[t] ? 1 : 0);
         }
-        res.totalReturn.add((win + extra) / totalBet);
+        res.totalReturn.add((static_cast<double>(mod.bank) - bankBefore + totalBet) / totalBet);
 
         h.run(o.gapMs);
     }

@@ -1,14 +1,10 @@
 #pragma once
 // Plays paid spins through the whole headless game model, the code the window
 // runs, on a virtual clock: a bet picture is pressed and released, the spin runs
-// to its end, and a little game time passes before the next one.
-//
-// The game model settles the base game (line and scatter pays, the payout
-// control) itself. While it does not yet play the free-spin feature and the
-// mystery jackpots, a spin that starts one is followed here by a feature played
-// by the feature's rules (FeatureSimulation) and a jackpot ball drawn by the
-// jackpot rules with the pools at their seeds, so that the total return is
-// simulated too.
+// to its end, a jackpot it wins runs until paid and a free-spin feature it wins
+// plays itself and is collected with the take-win button, and a little game time
+// passes before the next paid spin. The pools start each paid spin from 0 (as
+// read from a fresh store), so that a jackpot pays its pool's seed.
 #include "Estimate.h"
 
 #include <array>
@@ -37,9 +33,15 @@ public:
         Estimate baseReturn;              // SpinWin / total bet
         std::vector<Estimate> bands;      // by WinBands::bands()
         std::array<Estimate, 6> scatters; // a paid spin shows this many scatters and wilds
-        Estimate jackpot;                 // a paid spin starts a jackpot
-        Estimate totalReturn;             // with features and jackpots, / total bet
-        std::int64_t features = 0;        // features that followed paid spins
+        Estimate featureReturn;           // free spins won by a paid spin, collected / total bet
+        // The free spins after a first trigger by 3, 4, 5 scatters and wilds (entries
+        // 3..5): their win in coins per coin bet per line.
+        std::array<Estimate, 6> featureWin;
+        Estimate jackpot;                 // a paid spin wins a jackpot
+        std::array<Estimate, 3> jackpotTier; // minor, major, grand, given a jackpot
+        Estimate totalReturn;             // everything a paid spin brings in / total bet
+        std::int64_t features = 0;        // features won by paid spins
+        std::int64_t freeSpins = 0;       // free spins they played
 
         // A drawn outcome is thrown away with chance P(big) (1 - 1/machinepay): the
         // share of big outcomes is the rejected share times this.

@@ -6,6 +6,7 @@
 #include "game/Zandor.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace zandor::paysheet {
 
@@ -21,6 +22,37 @@ public:
     void run(std::int64_t ms)
     {
         scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
+    }
+    // The player presses and releases the bet picture k (1..6).
+    void bet(int k)
+    {
+        Control& picture = game->window.c.pplay(k);
+        picture.mouseDown();
+        picture.mouseUp();
+    }
+    struct Collected {
+        std::int32_t win = 0; // the feature total, the triggering spin's win included
+        int freeSpins = 0;    // free spins played
+    };
+    // After a paid spin: lets game time pass until a jackpot it won is paid and
+    // a free-spin feature it won has played, and collects the feature's total
+    // with the take-win button as the player does.
+    Collected playFeaturesOut()
+    {
+        const MainWindow& w = game->window;
+        Collected got;
+        for (int s = 0; game->jackpots.running() || w.st.FreeSpinsAwarded > 0; ++s) {
+            if (s > 1000000)
+                throw std::runtime_error("a feature or jackpot did not end");
+            if (w.c.takewin.reachable()) {
+                got.freeSpins = w.st.FreeSpinsPlayed - 1;
+                w.c.takewin.click();
+                got.win = w.st.CollectedWin;
+            } else {
+                run(500);
+            }
+        }
+        return got;
     }
 
     VirtualClock clock;

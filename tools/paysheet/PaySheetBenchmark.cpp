@@ -1,5 +1,6 @@
 // Benchmarks of the pay sheet: the exact sheet of every setting, the engine's
 // evaluation of outcomes, and paid spins through the whole game model.
+#include "FeatureSimulation.h"
 #include "GameSimulation.h"
 #include "OutcomeFigures.h"
 #include "PaySheet.h"
@@ -105,7 +106,8 @@ void BM_GamePathEvaluation(benchmark::State& state)
 BENCHMARK(BM_GamePathEvaluation);
 
 // Paid spins through the whole game model: bet picture pressed, draw, settlement,
-// reel animation and 100 ms of game time between spins.
+// reel animation, the free-spin features and jackpots they win played out and
+// collected, and 100 ms of game time between spins.
 void BM_GameModelSpins(benchmark::State& state)
 {
     GameSimulation::Options o;
@@ -117,6 +119,21 @@ void BM_GameModelSpins(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * o.spins);
 }
 BENCHMARK(BM_GameModelSpins)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Whole free-spin features through the game model after a paid spin made to
+// show three scatters: about 11 free spins each, 2.5 s of game time apart.
+void BM_GameModelFeature(benchmark::State& state)
+{
+    SeededRandom random(3);
+    FeatureSimulation feature(random, 25, 5);
+    const auto spinsBefore = feature.spinsPlayed();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(feature.play(3));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["free spins/s"] = benchmark::Counter(static_cast<double>(feature.spinsPlayed() - spinsBefore),
+                                                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GameModelFeature)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -190,23 +190,41 @@ void SheetPrinter::simulation(const GameSimulation::Result& sim, const SettingSh
         std::snprintf(label, sizeof label, "%d scatters and wilds", k);
         compare(label, 100 * exact.scatterChance[k], sim.scatters[k], 100, "%");
     }
-    compare("Mystery jackpot per paid spin", 100 * exact.jackpotChance, sim.jackpot, 100, "%");
     const auto& bands = WinBands::bands();
     for (std::size_t b = 0; b < bands.size(); ++b) {
         const std::string label = "Win " + WinBands::label(bands[b]) + " coins";
         compare(label.c_str(), 100 * exact.bandChance[b], sim.bands[b], 100, "%");
     }
-    std::fprintf(out_,
-                 "\n  The game model does not play the free-spin feature and the jackpots yet: features below are\n"
-                 "  played by the feature's rules on the engine's outcome recording and line evaluation (%lld\n"
-                 "  followed the paid spins above), jackpots by the jackpot rules with the pools at their seeds.\n",
-                 static_cast<long long>(sim.features));
+    std::fprintf(out_, "\n  Free spins won by the paid spins above (%lld features, %lld free spins, played and collected\n"
+                       "  by the game):\n",
+                 static_cast<long long>(sim.features), static_cast<long long>(sim.freeSpins));
+    compare("Free-spin feature return", 100 * exact.featureReturn, sim.featureReturn, 100, "%");
     for (int k = 3; k <= 5; ++k) {
+        if (sim.featureWin[k].count() < 2)
+            continue;
+        char label[64];
+        std::snprintf(label, sizeof label, "Feature after %d (x total bet, %lld)", k,
+                      static_cast<long long>(sim.featureWin[k].count()));
+        compare(label, exact.featureWin[k] / o.lines, sim.featureWin[k], 1.0 / o.lines, "");
+    }
+    std::fprintf(out_, "\n  Features started by paid spins made to show 3, 4 and 5 scatters and wilds, played by the game:\n");
+    for (int k = 3; k <= 5; ++k) {
+        if (featureChecks[k].count() < 2)
+            continue;
         char label[64];
         std::snprintf(label, sizeof label, "Feature after %d (x total bet, %lld)", k,
                       static_cast<long long>(featureChecks[k].count()));
         compare(label, exact.featureWin[k] / o.lines, featureChecks[k], 1.0 / o.lines, "");
     }
+    std::fprintf(out_, "\n  Mystery jackpots won by the paid spins above, decided by the ball and paid from pools at their\n"
+                       "  seeds:\n");
+    compare("Mystery jackpot per paid spin", 100 * exact.jackpotChance, sim.jackpot, 100, "%");
+    for (int t = 0; t < 3; ++t) {
+        char label[64];
+        std::snprintf(label, sizeof label, "  %s, of jackpots", kTierNames[t]);
+        compare(label, 100 * exact.jackpotTier[t], sim.jackpotTier[t], 100, "%");
+    }
+    std::fprintf(out_, "\n");
     compare("Total return", 100 * exact.totalReturn(o.bet), sim.totalReturn, 100, "%");
     std::fprintf(out_, "\n  %d of %d figures within their 99 %% interval.\n", agreeing_, compared_);
 }

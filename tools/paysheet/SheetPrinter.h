@@ -15,8 +15,8 @@ public:
 
     // seconds: time the exact sheet took on `threads` threads.
     void exact(const PaySheet& sheet, double seconds, int threads);
-    // featureChecks: features played by the rules after 3, 4, 5 scatters (entries
-    // 3..5), in coins per coin bet per line.
+    // featureChecks: features played by the game after paid spins made to show 3,
+    // 4, 5 scatters and wilds (entries 3..5), in coins per coin bet per line.
     void simulation(const GameSimulation::Result& sim, const SettingSheet& exact,
                     const std::array<Estimate, 6>& featureChecks);
 

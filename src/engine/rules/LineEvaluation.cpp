@@ -27,6 +27,15 @@ static_assert(kCountingCodes != 0);
 
 } // namespace
 
+std::int32_t LineEvaluation::evaluate(WindowState& st)
+{
+    st.LineWin = {};
+    std::int32_t win = 0;
+    add(win, scatterPay(st));
+    add(win, linePays(st));
+    return win;
+}
+
 std::int32_t LineEvaluation::scatterPay(const WindowState& st)
 {
     return PayTable::scatterMultiple(st.ScatterCount) * st.totalBet();

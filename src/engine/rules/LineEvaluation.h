@@ -9,6 +9,9 @@
 namespace zandor {
 
 struct LineEvaluation {
+    // Settles the win of the recorded outcome: clears LineWin, pays the scatters
+    // and lines 1..LinesPlayed, and returns what it pays (SpinWin's new value).
+    static std::int32_t evaluate(WindowState& st);
     // Scatter pay for the outcome's ScatterCount at the current bet.
     static std::int32_t scatterPay(const WindowState& st);
     // Pays lines 1..LinesPlayed: sets LineWin and LineWinLength of each winning

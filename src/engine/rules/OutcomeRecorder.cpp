@@ -92,4 +92,15 @@ void OutcomeRecorder::recordReel(WindowState& st, int r, int s, bool free, bool 
     st.ReelStop[r] = -Cells::kTwips * s;
 }
 
+void OutcomeRecorder::drawOutcome(WindowState& st, RandomSource& random)
+{
+    const bool free = st.FreeSpinsAwarded >= 1;
+    const bool freeSpinMode = st.FreeSpinMode == -1;
+    for (int r = 1; r <= 5; ++r) {
+        if (r == 3)
+            st.BellCoin = static_cast<std::int16_t>(random.draw(2));
+        recordReel(st, r, random.draw(ReelStrips::kStops), free, freeSpinMode);
+    }
+}
+
 } // namespace zandor

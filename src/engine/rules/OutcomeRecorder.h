@@ -3,6 +3,7 @@
 // scatters, wilds and bells stand, how many count, and the line code of every
 // line symbol on every payline. Pure and allocation-free, so the pay-sheet tools
 // evaluate outcomes with exactly the code the game plays with.
+#include "core/RandomSource.h"
 #include "window/WindowState.h"
 
 #include <array>
@@ -36,6 +37,10 @@ struct OutcomeRecorder {
     // strips; freeSpinMode: bells are not counted. For reel 3 a bell counts only
     // when st.BellCoin is 1.
     static void recordReel(WindowState& st, int reel, int stop, bool free, bool freeSpinMode);
+    // Draws and records a whole outcome: for each reel 1..5 a stop from 1 to 22,
+    // and before reel 3 the reel-3 coin (1 or 2). Reels 1-3 use their free strips
+    // while free spins are awarded; bells do not count while the feature runs.
+    static void drawOutcome(WindowState& st, RandomSource& random);
     // Whether a bell shown on reel r counts towards the jackpot: never during free
     // spins, and on reel 3 only when the coin drawn with it is 1.
     static constexpr bool bellCounts(int reel, int bellCoin, bool freeSpinMode)

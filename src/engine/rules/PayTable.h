@@ -43,6 +43,15 @@ struct PayTable {
         default: return 0;
         }
     }
+    // The largest line pay per coin bet on the line.
+    static constexpr int topLinePay()
+    {
+        int top = 0;
+        for (const auto& row : kPays)
+            for (int pay : row)
+                top = pay > top ? pay : top;
+        return top;
+    }
     // Sound resource played for a settled paid win (0 for none).
     static int winSound(std::int32_t spinWin);
 

@@ -3,6 +3,9 @@
 // total bet or shows three or more scatters and wilds; a big outcome is kept only
 // when a draw from 1 to machinepay gives 1, so the payout setting 5, 3 or 2 keeps
 // one big outcome in 5, 3 or 2. Every other outcome is kept.
+#include "core/RandomSource.h"
+#include "window/WindowState.h"
+
 #include <cstdint>
 
 namespace zandor {
@@ -14,6 +17,13 @@ struct PayoutRule {
     }
     // Whether an outcome is kept, given the payout draw (1..machinepay).
     static constexpr bool keeps(int payoutDraw, bool big) { return payoutDraw == 1 || !big; }
+    // The control applied to the settled outcome in st: draws from 1 to machinepay
+    // (whatever the outcome) and returns whether the outcome is kept.
+    static bool keepsOutcome(RandomSource& random, int machinepay, const WindowState& st)
+    {
+        const int r = random.draw(machinepay);
+        return keeps(r, isBig(st.SpinWin, st.totalBet(), st.ScatterCount));
+    }
 };
 
 } // namespace zandor

@@ -1,11 +1,16 @@
 #pragma once
-// The rules of the free-spin feature: the spins a trigger awards, the multiplier
-// draw and when a free spin draws one. The game and the pay sheet both read them.
+// The rules of the free-spin feature: the scatters that trigger it, the spins a
+// trigger awards, the multiplier draw and when a free spin draws one. The game
+// and the pay sheet both read them.
 #include <array>
 
 namespace zandor {
 
 struct FreeSpinRules {
+    // Scatters and wilds in view that trigger the feature (or retrigger it).
+    static constexpr int kScattersToTrigger = 3;
+    static constexpr bool triggers(int scatters) { return scatters >= kScattersToTrigger; }
+
     // Multipliers a free spin can carry, in the order the chain numbers them.
     static constexpr std::array<int, 5> kMultipliers{1, 2, 3, 5, 10};
     // Chance of each multiplier in twenty-fifths when one is drawn (1 to 25: 1 is
@@ -20,6 +25,17 @@ struct FreeSpinRules {
         if (r <= 5) return 5;
         if (r <= 14) return 3;
         return 2;
+    }
+    // First picture of the multiplier's badge animation for a draw r (x10 18,
+    // x5 14, x3 10, x2 6).
+    static constexpr int multiplierFrameForDraw(int r)
+    {
+        switch (multiplierForDraw(r)) {
+        case 10: return 18;
+        case 5: return 14;
+        case 3: return 10;
+        default: return 6;
+        }
     }
     // Added to the spins awarded for a (re)trigger with this many scatters and
     // wilds; 0 below three.
@@ -41,6 +57,12 @@ struct FreeSpinRules {
     {
         return wild2 || wild3 || (wild4 && (scatters >= 2 || longestPlayedWin >= 4));
     }
+    // Idle ticks (100 ms each) the next free spin waits after a settlement.
+    static constexpr int kIdleTicksBetweenSpins = 25;
 };
+
+static_assert(FreeSpinRules::spinsAfterTrigger(3) == 10 && FreeSpinRules::spinsAfterTrigger(5) == 20);
+static_assert(FreeSpinRules::multiplierFrameForDraw(1) == 18 && FreeSpinRules::multiplierFrameForDraw(14) == 10 &&
+              FreeSpinRules::multiplierFrameForDraw(15) == 6);
 
 } // namespace zandor

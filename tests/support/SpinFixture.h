@@ -11,27 +11,30 @@ namespace zandor::test {
 // Stops of reels 1 to 5.
 using Stops = std::array<int, 5>;
 
-class SpinFixture : public GameFixture {
+template <class ClockT = VirtualClock>
+class BasicSpinFixture : public BasicGameFixture<ClockT> {
 protected:
+    using Base = BasicGameFixture<ClockT>;
+
     // Runs probe at every point where the game lets pending events run. The probe
     // is a 1 ms timer that moves the virtual clock on by 1 ms whenever it starts or
     // runs, so it is due again at the next such point.
     void probeEveryDoEvents(std::function<void()> probe)
     {
-        Timer& t = scheduler.addTimer("probe", 1);
+        Timer& t = this->scheduler.addTimer("probe", 1);
         t.onTick = [this, probe = std::move(probe)] {
             probe();
-            clock.set(clock.now() + 1);
+            this->clock.set(this->clock.now() + 1);
         };
         t.start();
-        clock.set(clock.now() + 1);
+        this->clock.set(this->clock.now() + 1);
     }
     // Runs look once, at the first such point after the next outcome's stops are
     // drawn (the settlement's start, before the bet is taken).
     void lookOnceDrawn(std::function<void()> look)
     {
-        probeEveryDoEvents([this, drawn = random.draws(), look = std::move(look), done = false]() mutable {
-            if (!done && random.draws() > drawn) {
+        probeEveryDoEvents([this, drawn = this->random.draws(), look = std::move(look), done = false]() mutable {
+            if (!done && this->random.draws() > drawn) {
                 done = true;
                 look();
             }
@@ -40,23 +43,25 @@ protected:
     // Queues the draws of one outcome on the given stops of reels 1 to 5.
     void queue(const Stops& s, int payout = 1, int bellCoin = 2)
     {
-        random.outcome({s[0], s[1], s[2], s[3], s[4]}, bellCoin, payout);
+        this->random.outcome({s[0], s[1], s[2], s[3], s[4]}, bellCoin, payout);
     }
     // Plays one paid spin of `lines` lines at bet picture k on the given stops; the
     // payout draw keeps it.
     void spinAt(const Stops& stops, int lines, int k = 1, int bellCoin = 2)
     {
-        st().LinesPlayed = static_cast<std::int16_t>(lines);
+        this->st().LinesPlayed = static_cast<std::int16_t>(lines);
         queue(stops, 1, bellCoin);
-        bet(k);
+        this->bet(k);
     }
     // A key typed with the window previewing keys; returns the key code that
     // reaches the focused control.
     int type(int key)
     {
-        g().keyPress(key);
+        this->g().keyPress(key);
         return key;
     }
 };
+
+using SpinFixture = BasicSpinFixture<>;
 
 } // namespace zandor::test
