@@ -28,8 +28,13 @@ void SpinRequest::click(int k)
 {
     auto& st = w.st;
     auto& c = w.c;
-    if (!c.play.has(k) || collectPending() || jackpotPending())
+    if (!c.play.has(k) || collectPending() || jackpotPending() || spinning_)
         return;
+    spinning_ = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{spinning_};
     c.pplay(k).hide();
     w.doEvents();
     c.autoplayon.setEnabled(false);

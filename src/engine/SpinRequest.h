@@ -47,6 +47,10 @@ private:
     OutcomeDraw& draw;
     Credits& credits;
     Jackpots& jackpots;
+    // True while a spin runs. Spins never nest: a spin asked for inside one (by a
+    // handler that let pending events run there, such as the free-spin timer
+    // while the winning-line flash holds the window) is not started.
+    bool spinning_ = false;
 };
 
 } // namespace zandor
