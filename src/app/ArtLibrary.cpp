@@ -68,7 +68,8 @@ const QPixmap* ArtLibrary::fromAtlas(const Key& key)
         return nullptr;
     const Atlas& atlas = atlases_[it->second.first];
     const QImage whole(atlas.data, atlas.width, atlas.height, atlas.width * 4, QImage::Format_ARGB32_Premultiplied);
-    return &rendered_.emplace(key, QPixmap::fromImage(whole.copy(it->second.second))).first->second;
+    return &rendered_.emplace(key, Rendered{QPixmap::fromImage(whole.copy(it->second.second)), scale_})
+                .first->second.pixmap;
 }
 
 ArtLibrary::~ArtLibrary() = default;
@@ -126,18 +127,24 @@ const QPixmap* ArtLibrary::pixmap(const std::string& id, QSize size)
         return nullptr;
     Key key{id, size.width(), size.height()};
     if (const auto it = rendered_.find(key); it != rendered_.end())
-        return &it->second;
+        return &it->second.pixmap;
     if (const QPixmap* ahead = fromAtlas(key))
         return ahead;
     if (noting_) {
-        noting_->push_back({id, size});
+        noting_->push_back({id, size, scale_});
         return nullptr;
     }
     QSvgRenderer* sheet = sheetOf(id);
     if (!sheet)
         return nullptr;
     ++renders_;
-    return &rendered_.emplace(std::move(key), QPixmap::fromImage(render(*sheet, id, size))).first->second;
+    return &rendered_.emplace(std::move(key), Rendered{QPixmap::fromImage(render(*sheet, id, size)), scale_})
+                .first->second.pixmap;
+}
+
+void ArtLibrary::dropRenderedExcept(double scale)
+{
+    std::erase_if(rendered_, [scale](const auto& entry) { return entry.second.scale != scale; });
 }
 
 QSizeF ArtLibrary::naturalSize(const std::string& id)

@@ -33,6 +33,12 @@ public:
     QSizeF naturalSize(const std::string& id);
     // Forgets every rendered picture (the window was scaled).
     void dropRendered() { rendered_.clear(); }
+    // The scale of the window the pictures made from now on are for; a window
+    // may have the pictures of two scales at once (the next scale made ahead).
+    void setScale(double scale) { scale_ = scale; }
+    double scale() const { return scale_; }
+    // Forgets the pictures made for any other scale.
+    void dropRenderedExcept(double scale);
     // Lets go of the parsed sheets (they are parsed again when a new picture is
     // wanted) and returns the freed memory to the system.
     void releaseSheets();
@@ -43,6 +49,7 @@ public:
     struct Want {
         std::string id;
         QSize size;
+        double scale = 0; // of the window it is wanted for
     };
     // While a list is given, pixmap() notes every picture it does not have yet in
     // it and returns null: a paint then lists what it needs.
@@ -88,7 +95,12 @@ private:
     bool listed_ = false;
     std::vector<Sheet> sheets_;
     std::unordered_map<std::string, int> owner_; // index of the sheet that has the id, -1 for none
-    std::unordered_map<Key, QPixmap, KeyHash> rendered_;
+    struct Rendered {
+        QPixmap pixmap;
+        double scale;
+    };
+    std::unordered_map<Key, Rendered, KeyHash> rendered_;
+    double scale_ = 0;
     long renders_ = 0;
     std::vector<Want>* noting_ = nullptr;
 };

@@ -29,7 +29,12 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
     connect(&later_, &QTimer::timeout, this, [this] {
         if (wanted_.empty())
             return;
-        art_.pixmap(wanted_.back().id, wanted_.back().size);
+        const ArtLibrary::Want& want = wanted_.back();
+        const double scale = art_.scale();
+        if (want.scale > 0)
+            art_.setScale(want.scale);
+        art_.pixmap(want.id, want.size);
+        art_.setScale(scale);
         wanted_.pop_back();
         if (!wanted_.empty())
             later_.start();
@@ -100,6 +105,10 @@ void GameWindow::paintEvent(QPaintEvent* e)
         area += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
     paintSurface(p, deviceSize(), area);
     p.end();
+    if (forgetAhead_) {
+        forgetAhead_ = false;
+        art_.dropRenderedExcept(ViewFit(deviceSize()).scale());
+    }
     sincePaint_.start();
     if (changes_.isEmpty())
         repaint_.stop(); // a paint the system asked for leaves the changes their own
@@ -123,6 +132,25 @@ void GameWindow::renderAhead(QSize surface)
         art_.pixmap(w.id, w.size);
 }
 
+void GameWindow::renderAheadLater(QSize surface)
+{
+    const ViewFit fit(surface);
+    if (fit.scale() == ViewFit(deviceSize()).scale())
+        return;
+    std::vector<ArtLibrary::Want> more = renderer_.missing(fit);
+    // Rendered from the back: the reel symbols still wanted come first.
+    wanted_.insert(wanted_.begin(), more.begin(), more.end());
+    later_.start();
+}
+
+void GameWindow::forgetAhead()
+{
+    const double now = ViewFit(deviceSize()).scale();
+    std::erase_if(wanted_, [now](const ArtLibrary::Want& w) { return w.scale > 0 && w.scale != now; });
+    forgetAhead_ = true;
+    update();
+}
+
 void GameWindow::paintSurface(QPainter& p, QSize surface, const QRegion& area)
 {
     const ViewFit fit(surface);
@@ -141,6 +169,13 @@ QImage GameWindow::grabDesign(double dpr)
     QPainter p(&image);
     paintSurface(p, image.size());
     return image;
+}
+
+QRectF GameWindow::designArea() const
+{
+    const QRect device = ViewFit(deviceSize()).designRect();
+    const double dpr = devicePixelRatioF();
+    return QRectF(device.topLeft() / dpr, device.size() / dpr);
 }
 
 QPointF GameWindow::toDesign(QPointF widgetPoint) const
@@ -164,6 +199,8 @@ int GameWindow::buttonCode(Qt::MouseButton b)
 
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
+    if (!game_.enabled) // another window of the game is open over this one
+        return;
     if (const int b = buttonCode(e->button())) {
         router_.press(toDesign(e->position()), b);
         afterGameCall();
@@ -180,6 +217,8 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void GameWindow::mouseMoveEvent(QMouseEvent* e)
 {
+    if (!game_.enabled)
+        return;
     router_.move(toDesign(e->position()));
     afterGameCall();
 }
@@ -187,6 +226,8 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e)
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window sees typed characters first while the game previews keys.
+    if (!game_.enabled)
+        return;
     const QString text = e->text();
     if (text.size() != 1 || text.at(0).unicode() >= 128 || !game_.keyPreview) {
         QWidget::keyPressEvent(e);

@@ -28,6 +28,11 @@ public:
     // (the window's own by default) needs; done while the new window is being
     // mapped, the first paint then only puts the pictures together.
     void renderAhead(QSize surface = {});
+    // Makes the pictures a paint of a surface of that many device pixels needs,
+    // one at a time while the window is idle: the window is likely to take that
+    // size next (the large mode). forgetAhead() lets go of those not used by then.
+    void renderAheadLater(QSize surface);
+    void forgetAhead();
     // Paints the window onto a surface of that many device pixels, or only the
     // area of it when one is given; the painter draws in device pixels.
     void paintSurface(QPainter& p, QSize deviceSize, const QRegion& area = QRegion());
@@ -43,6 +48,14 @@ public:
     QImage grabDesign(double devicePixelRatio);
     // Called after every paint with the number of paints so far.
     std::function<void(long)> onPainted;
+
+    // Where the design lies in the window, in the window's own coordinates.
+    QRectF designArea() const;
+    // The fonts the window draws with, for the game's other windows.
+    AppFonts& fonts() { return fonts_; }
+    // Something called into the game from outside this window (another window
+    // of the game): timers and caption may have changed.
+    void modelChanged() { afterGameCall(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -78,6 +91,7 @@ private:
     QRegion changes_; // device pixels of the window's surface
     long paints_ = 0;
     double symbolsAt_ = 0; // scale all reel symbols were last asked for at
+    bool forgetAhead_ = false; // after the next paint, only its own scale's pictures are kept
 };
 
 } // namespace zandor

@@ -1,22 +1,44 @@
 #include "QtDialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace zandor {
 
+namespace {
+// The game ends the lines of its messages with carriage returns, as the
+// desktop's message boxes take them; a Qt label breaks lines at line feeds.
+QString shown(const std::string& text)
+{
+    QString s = QString::fromStdString(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+} // namespace
+
+QWidget* QtDialogs::owner() const
+{
+    // Over the game's window the player is using (the options window, say).
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : parent_;
+}
+
 void QtDialogs::message(const std::string& text, const std::string& title, MessageIcon icon)
 {
-    const QMessageBox::Icon shown = icon == MessageIcon::Warning    ? QMessageBox::Warning
-                                    : icon == MessageIcon::Question ? QMessageBox::Question
-                                                                    : QMessageBox::Information;
-    QMessageBox box(shown, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, parent_);
+    const QMessageBox::Icon kind = icon == MessageIcon::Warning    ? QMessageBox::Warning
+                                  : icon == MessageIcon::Question ? QMessageBox::Question
+                                                                  : QMessageBox::Information;
+    QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), shown(text), QMessageBox::Yes | QMessageBox::No,
+                    owner());
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

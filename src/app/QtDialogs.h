@@ -13,6 +13,8 @@ public:
     bool askYesNo(const std::string& text, const std::string& title) override;
 
 private:
+    QWidget* owner() const;
+
     QWidget* parent_ = nullptr;
 };
 

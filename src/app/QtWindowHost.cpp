@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 #include <QWidget>
 
 namespace zandor {
@@ -33,13 +35,24 @@ void QtWindowHost::endFromOutside()
 
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched != window_ || event->type() != QEvent::Close || !lifecycle_)
+        return false;
+    // The close box of a disabled window does nothing (another window of the
+    // game is open over it); the program's own close goes through.
+    if (event->spontaneous() && model_ && !model_->enabled) {
+        event->ignore();
+        return true;
+    }
     // The close event (QueryUnload): never refused, it ends the game first.
-    if (watched == window_ && event->type() == QEvent::Close && lifecycle_)
-        lifecycle_->queryUnload();
+    lifecycle_->queryUnload();
     return false;
 }
 
-void QtWindowHost::placeAtTopLeft() { window_->move(0, 0); }
+void QtWindowHost::placeAtTopLeft()
+{
+    if (!fullWindow_.active()) // the large window lies over the whole screen already
+        window_->move(0, 0);
+}
 
 void QtWindowHost::showWindow() { window_->show(); }
 
@@ -48,6 +61,55 @@ void QtWindowHost::setDefaultPointer()
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     window_->unsetCursor();
+}
+
+ScreenSize QtWindowHost::screenSize()
+{
+    const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->size() : QSize();
+    return {size.width(), size.height()};
+}
+
+void QtWindowHost::setDisplayResolution(int, int) { fullWindow_.enter(); }
+
+void QtWindowHost::restoreDisplayResolution() { fullWindow_.leave(); }
+
+QWidget* QtWindowHost::dialog(const std::string& name) const
+{
+    const auto it = dialogs_.find(name);
+    return it == dialogs_.end() ? nullptr : it->second.data();
+}
+
+void QtWindowHost::showDialog(const std::string& name)
+{
+    const auto maker = makers_.find(name);
+    if (maker == makers_.end() || dialog(name))
+        return;
+    QWidget* shown = maker->second();
+    dialogs_[name] = shown;
+    // Shown once the handler that loads it has filled it: its first picture is
+    // complete.
+    QTimer::singleShot(0, shown, [this, name, shown] {
+        if (dialog(name) != shown)
+            return;
+        shown->show();
+        shown->raise();
+        shown->activateWindow(); // the keyboard goes to it
+    });
+}
+
+void QtWindowHost::hideDialog(const std::string& name)
+{
+    const auto it = dialogs_.find(name);
+    if (it == dialogs_.end())
+        return;
+    if (QWidget* shown = it->second.data()) {
+        shown->hide();
+        shown->deleteLater(); // the handler that hides it may still be running in it
+    }
+    dialogs_.erase(it);
+    if (window_)
+        window_->activateWindow();
 }
 
 void QtWindowHost::closeAndQuit()

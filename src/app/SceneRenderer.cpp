@@ -37,12 +37,20 @@ SceneRenderer::SceneRenderer(ControlTree& tree, ArtLibrary& art, AppFonts& fonts
 
 void SceneRenderer::paint(QPainter& p, const ViewFit& fit, const QRegion& area)
 {
-    fit_ = &fit;
+    art_.setScale(fit.scale());
+    paintAll(p, fit, area);
     if (fit.scale() != scale_) {
-        if (scale_ != 0) // pictures made for another size are of no more use
-            art_.dropRendered();
+        // Pictures made for another size are of no more use (those made ahead for
+        // this one have just been used).
+        if (scale_ != 0)
+            art_.dropRenderedExcept(fit.scale());
         scale_ = fit.scale();
     }
+}
+
+void SceneRenderer::paintAll(QPainter& p, const ViewFit& fit, const QRegion& area)
+{
+    fit_ = &fit;
     const QRect design = fit.designRect();
     const QRect surface(QPoint(0, 0), fit.surface());
     const auto& order = stacking_.bottomUp();
@@ -288,9 +296,11 @@ std::vector<ArtLibrary::Want> SceneRenderer::missing(const ViewFit& fit)
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter p(&scratch);
     art_.noteMissingIn(&wanted);
+    art_.setScale(fit.scale());
     recordPainted_ = false;
-    paint(p, fit);
+    paintAll(p, fit);
     recordPainted_ = true;
+    art_.setScale(scale_);
     art_.noteMissingIn(nullptr);
     return wanted;
 }
@@ -298,9 +308,9 @@ std::vector<ArtLibrary::Want> SceneRenderer::missing(const ViewFit& fit)
 std::vector<ArtLibrary::Want> SceneRenderer::reelSymbols(const ViewFit& fit)
 {
     const QSize cell = fit.sizeCovering(QSizeF(StripPicture::kCellPixels, StripPicture::kCellPixels));
-    std::vector<ArtLibrary::Want> wanted{{"filler", cell}};
+    std::vector<ArtLibrary::Want> wanted{{"filler", cell, fit.scale()}};
     for (int s = Symbol1; s <= Bell; ++s)
-        wanted.push_back({StripPicture::symbolId(s), cell});
+        wanted.push_back({StripPicture::symbolId(s), cell, fit.scale()});
     return wanted;
 }
 

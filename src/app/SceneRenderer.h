@@ -34,12 +34,14 @@ public:
     QRectF extent(const Control& c);
     // Device pixels covered by the last paint.
     long lastPaintArea() const { return lastArea_; }
-    // The pictures a paint at this fit needs that are not rendered yet.
+    // The pictures a paint at this fit needs that are not rendered yet (a fit of
+    // another scale keeps the pictures of this one).
     std::vector<ArtLibrary::Want> missing(const ViewFit& fit);
     // Every symbol a reel cell can show, at the size the fit shows cells.
     static std::vector<ArtLibrary::Want> reelSymbols(const ViewFit& fit);
 
 private:
+    void paintAll(QPainter& p, const ViewFit& fit, const QRegion& area = QRegion());
     void paintControl(QPainter& p, const Control& c, const QRect& clip);
     // Clips the painter to clip (and to the area of a partial paint).
     void clipTo(QPainter& p, const QRect& clip, const QRect& where);

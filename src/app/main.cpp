@@ -2,6 +2,7 @@
 #include "AppClock.h"
 #include "GameWindow.h"
 #include "QtDialogs.h"
+#include "QtOptionsWindow.h"
 #include "QtWindowHost.h"
 #include "StartupTrace.h"
 #include "core/SeededRandom.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
 
     GameWindow window(game.window);
     host.setWindow(window);
+    host.setModel(game.window);
+    host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window); });
     dialogs.setParent(&window);
     clock.paintNow = [&window] { window.repaintChanges(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };

@@ -76,6 +76,20 @@ void Control::setColour(std::uint32_t rgb)
     }
 }
 
+void Control::setValue(bool on)
+{
+    if (kind_ != ControlKind::Option || value_ == on)
+        return;
+    if (on)
+        for (Control& other : tree_.controls())
+            if (&other != this && other.kind_ == ControlKind::Option && other.parent_ == parent_)
+                other.setValue(false);
+    value_ = on;
+    changed();
+    if (on && onClick)
+        onClick();
+}
+
 void Control::mouseDown(int button)
 {
     if (reachable() && onMouseDown)
@@ -96,8 +110,18 @@ void Control::mouseMove()
 
 void Control::click()
 {
-    if (reachable() && onClick)
+    if (!reachable())
+        return;
+    if (kind_ == ControlKind::Option)
+        setValue(true);
+    else if (onClick)
         onClick();
+}
+
+void Control::keyPress(int& keyCode)
+{
+    if (reachable() && onKeyPress)
+        onKeyPress(keyCode);
 }
 
 void Control::press()

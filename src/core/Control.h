@@ -21,6 +21,9 @@ enum class ControlKind : std::uint8_t {
     Button,     // a push button with a caption or picture
     Line,       // a thick straight line between two end points
     Hidden,     // exists only for the program (never drawn)
+    Frame,      // a captioned frame around other controls; children are placed in twips
+    Option,     // an option button: one of the option buttons of its container is selected
+    TextBox,    // a box the player types text into
 };
 
 enum class FontRole : std::uint8_t { Sans, Serif, Comic, Fat };
@@ -37,6 +40,9 @@ struct TextStyle {
     // A text wider than the control's place is drawn in a smaller font that fits
     // it (one line), so it never runs into what lies beside it.
     bool shrinkToFit = false;
+    std::uint32_t background = kNoBackground; // #RRGGBB, or none (the container shows through)
+
+    static constexpr std::uint32_t kNoBackground = 0xFFFFFFFF;
 };
 
 struct Place {
@@ -73,6 +79,8 @@ public:
     std::uint32_t colour() const { return colour_; }
     const TextStyle& style() const { return style_; }
     bool stretch() const { return stretch_; }
+    // An option button's value: true while it is the selected one of its container.
+    bool value() const { return value_; }
     // True when the control and every container around it are visible.
     bool shown() const;
 
@@ -91,6 +99,11 @@ public:
     void setColour(std::uint32_t rgb);
     void setStyle(TextStyle style) { style_ = style; }
     void setStretch(bool on) { stretch_ = on; }
+    // Selecting an option button, by the program or by the player's click, clears
+    // the other option buttons of its container and raises its click event; an
+    // option button already selected stays as it is and raises nothing. Clearing
+    // raises nothing.
+    void setValue(bool on);
 
     // Mouse events, forwarded by the front end. A control that is disabled or not
     // shown receives none of them, except the release of a press it took: that
@@ -99,13 +112,18 @@ public:
     std::function<void(int button)> onMouseUp;
     std::function<void()> onMouseMove;
     std::function<void()> onClick;
+    // A typed key (its character code) reaching the control; the handler may
+    // change it, 0 swallows it.
+    std::function<void(int& keyCode)> onKeyPress;
 
     bool reachable() const { return enabled_ && shown(); }
     void mouseDown(int button = 1);
     void mouseUp(int button = 1);
     void mouseMove();
-    // A click by the player: ignored while unreachable.
+    // A click by the player: ignored while unreachable. On an option button it
+    // selects the button.
     void click();
+    void keyPress(int& keyCode);
     // A press by the program: runs the click handler whatever the state.
     void press();
 
@@ -121,6 +139,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     bool stretch_ = false;
+    bool value_ = false;
     std::string text_, tooltip_, tag_;
     PictureRef picture_;
     Place place_;

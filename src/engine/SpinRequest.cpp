@@ -26,15 +26,20 @@ void SpinRequest::pressCurrentBet()
 
 void SpinRequest::click(int k)
 {
+    if (!w.c.play.has(k) || collectPending() || jackpotPending() || gambleShowing() || underWay_)
+        return;
+    struct UnderWay {
+        bool& flag;
+        explicit UnderWay(bool& f) : flag(f) { flag = true; }
+        ~UnderWay() { flag = false; }
+    } underWay(underWay_);
+    request(k);
+}
+
+void SpinRequest::request(int k)
+{
     auto& st = w.st;
     auto& c = w.c;
-    if (!c.play.has(k) || collectPending() || jackpotPending() || spinning_)
-        return;
-    spinning_ = true;
-    const struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{spinning_};
     c.pplay(k).hide();
     w.doEvents();
     c.autoplayon.setEnabled(false);
@@ -95,6 +100,8 @@ void SpinRequest::click(int k)
 }
 
 bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
+
+bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 
 bool SpinRequest::jackpotPending() const { return jackpots.running(); }
 
@@ -161,7 +168,7 @@ void SpinRequest::giveBackControls()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending())
+    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);

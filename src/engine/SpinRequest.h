@@ -17,7 +17,8 @@ public:
     {
     }
 
-    // Click of play(k).
+    // Click of play(k). A press while a spin is under way (a timer or a key let
+    // in where the spin lets pending events run) starts nothing: one spin at a time.
     void click(int k);
     // Key press seen by the window; may turn the key into a space.
     void keyPress(int& keyCode);
@@ -25,10 +26,15 @@ public:
     void pressCurrentBet();
 
 private:
+    void request(int k);
     // True while the take-win button waits for the player to collect a finished
     // feature. A spin would clear the uncollected feature total, so no spin is
     // requested then: neither by a spin button nor by a key.
     bool collectPending() const;
+    // True while the gamble screen is up: the stake at risk is out of the credit
+    // and a spin would clear it, so the gamble is finished first (a guess or
+    // TAKE WIN).
+    bool gambleShowing() const;
     // True while a jackpot won by a paid spin is being decided and paid: no spin
     // is requested then either, so nothing interrupts it.
     bool jackpotPending() const;
@@ -47,10 +53,7 @@ private:
     OutcomeDraw& draw;
     Credits& credits;
     Jackpots& jackpots;
-    // True while a spin runs. Spins never nest: a spin asked for inside one (by a
-    // handler that let pending events run there, such as the free-spin timer
-    // while the winning-line flash holds the window) is not started.
-    bool spinning_ = false;
+    bool underWay_ = false;
 };
 
 } // namespace zandor

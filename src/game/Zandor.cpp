@@ -1,13 +1,18 @@
 #include "Zandor.h"
 
+#include "lifecycle/PlayerRecord.h"
+
 namespace zandor {
 
 Zandor::Zandor(Services services, Modzandor& mod)
-    : window(services, mod), presentation(window), flash(window), symbols(window), lines(window), viewer(window),
-      banners(window), pools(window), credits(window, banners), ball(window, pools, credits),
-      jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
-      reels(window, credits), settle(window, reels, freeSpins, jackpots), draw(window, settle, presentation),
-      spin(window, draw, credits, jackpots), lifecycle(window, presentation, freeSpins, jackpots)
+    : window(services, mod), presentation(window), flash(window), symbols(window), lines(window),
+      viewer(window), banners(window), pools(window), credits(window, banners),
+      ball(window, pools, credits), jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
+      gamble(window, credits, jackpots), reels(window, credits), settle(window, reels, freeSpins, jackpots),
+      draw(window, settle, presentation), spin(window, draw, credits, jackpots), autoplay(window, jackpots),
+      lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
+      optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
+      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -55,6 +60,26 @@ void Zandor::wireHandlers()
         c.lin(n).onMouseMove = [this, n] { viewer.hoverMarker(n); };
     c.Btnreturn2game.onClick = [this] { viewer.close(); };
 
+    // The gamble.
+    GambleControls& g = c.gamble;
+    c.doublebutton.onMouseDown = [this](int) { gamble.start(); };
+    g.betred.onClick = [this] { gamble.guessRed(); };
+    g.betblack.onClick = [this] { gamble.guessBlack(); };
+    for (int k = 1; k <= 4; ++k)
+        g.suitbet(k).onClick = [this, k] { gamble.guessSuit(k); };
+    g.cancelbet.onClick = [this] { gamble.collect(); };
+
+    // Autoplay, with its notice flag in the store.
+    c.autoplayon.onMouseDown = [this](int) { autoplay.switchOn(); };
+    c.autoplayon.onMouseUp = [this](int) { autoplay.onButtonUp(); };
+    c.autoplayoff.onMouseDown = [this](int) { autoplay.switchOff(); };
+    c.autoplayoff.onMouseUp = [this](int) { autoplay.offButtonUp(); };
+    t.tmrautospin.onTick = [this] { autoplay.tick(); };
+    autoplay.readNoticeFlag = [this](std::int16_t& seen) {
+        PlayerRecord(window.svc.store, window.mod).readNoticeFlag(seen);
+    };
+    autoplay.writeNoticeFlag = [this] { PlayerRecord(window.svc.store, window.mod).writeNoticeFlag(); };
+
     // The tick timer.
     t.tmrtick.onTick = [this] { jackpots.tick(); };
 
@@ -69,6 +94,36 @@ void Zandor::wireHandlers()
 
     // The way out.
     c.Image2.onClick = [this] { lifecycle.endGame(); };
+
+    wireOptions();
+}
+
+void Zandor::wireOptions()
+{
+    MainControls& c = window.c;
+    OptionsControls& o = options.c;
+
+    c.btnoptions.onMouseDown = [this](int) { optionsDialog.optionsMouseDown(); };
+    c.btnoptions.onMouseUp = [this](int) { optionsDialog.optionsMouseUp(); };
+    options.onQueryUnload = [this] { optionsDialog.queryUnload(); };
+
+    for (int k = 1; k <= 6; ++k)
+        o.machine(k).onClick = [this, k] { playerSlots.select(k); };
+    o.player1.onKeyPress = [this](int& key) { playerSlots.nameKeyPress(key); };
+    o.btnokplayer.onClick = [this] { optionsDialog.okClick(); };
+    o.Btndeletedetails.onClick = [this] { optionsDialog.deleteClick(); };
+
+    for (int i = 0; i <= 2; ++i)
+        o.Amtpayout(i).onClick = [this, i] { optionValues.payoutClick(i); };
+    for (int i = 0; i <= 4; ++i)
+        o.setspeed(i).onClick = [this, i] { optionValues.speedClick(i); };
+    for (int i = 1; i <= 2; ++i) {
+        o.sounds(i).onClick = [this, i] { optionValues.soundsClick(i); };
+        o.wincounter(i).onClick = [this, i] { optionValues.winCounterClick(i); };
+    }
+
+    o.cmdlargescreen.onClick = [this] { displaySwitch.largeScreenClick(); };
+    o.cmdorigonal.onClick = [this] { displaySwitch.originalClick(); };
 }
 
 } // namespace zandor

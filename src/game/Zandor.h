@@ -3,6 +3,7 @@
 // part of the game on it, each given the parts it calls, and wires every
 // handler of the window's controls and timers to the part that owns it. Nothing
 // below this folder includes it.
+#include "engine/Autoplay.h"
 #include "engine/OutcomeDraw.h"
 #include "engine/ReelAnimation.h"
 #include "engine/Settlement.h"
@@ -11,9 +12,16 @@
 #include "features/Credits.h"
 #include "features/FreeSpinBanners.h"
 #include "features/FreeSpins.h"
+#include "features/Gamble.h"
 #include "features/JackpotPools.h"
 #include "features/Jackpots.h"
+#include "lifecycle/DisplayModeSwitch.h"
 #include "lifecycle/GameLifecycle.h"
+#include "lifecycle/OptionValues.h"
+#include "lifecycle/OptionsDialog.h"
+#include "lifecycle/OptionsStatistics.h"
+#include "lifecycle/OptionsWindow.h"
+#include "lifecycle/PlayerSlots.h"
 #include "presentation/FlashCycle.h"
 #include "presentation/LineSelection.h"
 #include "presentation/PaylineViewer.h"
@@ -30,6 +38,8 @@ public:
     Zandor& operator=(const Zandor&) = delete;
 
     MainWindow window;
+    // The options window's model (loaded by the options button).
+    OptionsWindow options;
 
     // The parts, each built after the parts it calls.
     WinPresentation presentation;
@@ -43,14 +53,22 @@ public:
     BallRun ball;
     Jackpots jackpots;
     FreeSpins freeSpins;
+    Gamble gamble;
     ReelAnimation reels;
     Settlement settle;
     OutcomeDraw draw;
     SpinRequest spin;
+    Autoplay autoplay;
     GameLifecycle lifecycle;
+    OptionValues optionValues;
+    OptionsStatistics optionsStatistics;
+    PlayerSlots playerSlots;
+    OptionsDialog optionsDialog;
+    DisplayModeSwitch displaySwitch;
 
 private:
     void wireHandlers();
+    void wireOptions();
 };
 
 } // namespace zandor

@@ -1,40 +1,29 @@
 #include "GameLifecycle.h"
 
+#include "core/Attempt.h"
 #include "core/Checked.h"
 #include "features/FreeSpins.h"
+#include "features/Gamble.h"
 #include "features/Jackpots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
-#include <exception>
 #include <string>
 
 namespace zandor {
 
 namespace {
 
-constexpr const char* kCaption = "Current Player       ";
 constexpr const char* kFirstSlot = "1";
 constexpr int kStartSound = 117;
 constexpr int kExitSound = 130;
 
-// One step of start-up or shut-down: a step that fails is skipped and the
-// sequence goes on with the next one.
-template <class Step>
-void attempt(Step step)
-{
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 GameLifecycle::GameLifecycle(MainWindow& window, WinPresentation& winPresentation, FreeSpins& features,
-                             Jackpots& jackpotParts)
-    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts),
+                             Jackpots& jackpotParts, Gamble& gambleScreen)
+    : w(window), presentation(winPresentation), freeSpins(features), jackpots(jackpotParts), gamble(gambleScreen),
       record(window.svc.store, window.mod)
 {
 }
@@ -58,7 +47,7 @@ void GameLifecycle::load()
         record.loadPlayerRecord(mod.PlayerSlot, PlayerRecord::LoadMode::StartUp);
     });
     attempt([&] {
-        w.caption = std::string(kCaption).append(mod.currentplayer);
+        w.caption = MainWindow::kPlayerCaption + mod.currentplayer;
         c.PANELBANK.setText(Money::coins(mod.bank));
         c.Lblcredit.setText(Money::dollars(mod.bank));
         c.lblgrand.setText(Money::dollars(mod.grand));
@@ -100,6 +89,7 @@ void GameLifecycle::creditOwed()
         st.WinOwed = 0;
     if (add(w.mod.bank, st.FeatureWin))
         st.FeatureWin = 0;
+    gamble.collectAtEnd();
 }
 
 void GameLifecycle::endGame()

@@ -11,13 +11,15 @@
 namespace zandor {
 
 class FreeSpins;
+class Gamble;
 class Jackpots;
 class MainWindow;
 class WinPresentation;
 
 class GameLifecycle {
 public:
-    GameLifecycle(MainWindow& window, WinPresentation& presentation, FreeSpins& freeSpins, Jackpots& jackpots);
+    GameLifecycle(MainWindow& window, WinPresentation& presentation, FreeSpins& freeSpins, Jackpots& jackpots,
+                  Gamble& gamble);
     GameLifecycle(const GameLifecycle&) = delete;
 
     // Loads the sound bank during start-up, once the window shows and before the
@@ -30,12 +32,13 @@ public:
     // EndGame. Each step runs even when one before it failed. What the player is
     // owed reaches the credit before the record is saved, whatever the game was
     // doing when it was asked to end: a jackpot won and not yet paid, the free
-    // spins left of a feature (played out at once, unseen) and its total, and the
-    // win of a spin whose outcome stands. Run again while the
-    // window is closing (the close event of its own last step), it repeats the
-    // save, the sound and the display restore and leaves the closing to the first
-    // run. After the close no timer of the window runs. Before load() nothing is
-    // saved, so the stored record is not overwritten by one never loaded.
+    // spins left of a feature (played out at once, unseen) and its total, the
+    // win of a spin whose outcome stands, and a stake on the gamble screen. Run
+    // again while the window is closing (the close event of its own last step),
+    // it repeats the save, the sound and the display restore and leaves the
+    // closing to the first run. After the close no timer of the window runs.
+    // Before load() nothing is saved, so the stored record is not overwritten by
+    // one never loaded.
     void endGame();
     // The window is closing (its close box, the system, the session's end): the
     // close is never refused and runs endGame.
@@ -53,6 +56,7 @@ private:
     WinPresentation& presentation;
     FreeSpins& freeSpins;
     Jackpots& jackpots;
+    Gamble& gamble;
     PlayerRecord record;
     bool loaded_ = false;
     bool ending_ = false;

@@ -206,7 +206,8 @@ MainControls::MainControls(ControlTree& t)
       Btnreturn2game(image(t, "Btnreturn2game", {1200, 7250, 9060, 1260})),
       Image2(image(t, "Image2", {0, 0, 953, 930})),
       btnopenmenu(image(t, "btnopenmenu", {11039, 0, 964, 980})),
-      play(t, "play", 6, ControlKind::Hidden)
+      play(t, "play", 6, ControlKind::Hidden),
+      gamble(t)
 {
     pplay(5).setTag("Bet 10 coins per line");
     Image2.setTooltip("EXIT GAME");

@@ -6,6 +6,7 @@
 #include "core/ControlArray.h"
 #include "core/ControlTree.h"
 #include "Cells.h"
+#include "GambleControls.h"
 
 #include <array>
 
@@ -92,6 +93,9 @@ public:
 
     // Program-only spin buttons.
     ControlArray play;
+
+    // The gamble screen over the reels (on top of everything above).
+    GambleControls gamble;
 
     // Strip picture of reel r (1..5): the free strip for reels 1..3 when free.
     Control& strip(int r, bool free) const { return free && r <= 3 ? *reelFree[r] : *reel[r]; }

@@ -30,6 +30,11 @@ public:
     MainTimers t;
 
     std::string caption = "Slots_Zandor";
+    // The caption's words before the current player's name.
+    static constexpr const char* kPlayerCaption = "Current Player       ";
+    // The window takes no mouse or keyboard input, and cannot be closed by the
+    // player, while this is off (another window of the game is open over it).
+    bool enabled = true;
     // The window sees key presses before its controls while this is on.
     bool keyPreview = true;
     // Set when the program asks to give the window the keyboard focus.

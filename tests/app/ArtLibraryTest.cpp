@@ -60,3 +60,32 @@ TEST_F(ArtLibraryTest, ADamagedAtlasIsIgnored)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArtLibraryTest, PicturesOfTheNextScaleLiveBesideThoseOfThisOneUntilOneScaleIsLeft)
+{
+    QFile svg(dir.filePath("sheet.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+              R"(<g id="panel"><rect x="0" y="0" width="10" height="10" fill="#00f"/></g></svg>)");
+    svg.close();
+    ArtLibrary art(dir.path(), dir.filePath("no-atlas"));
+
+    art.setScale(1);
+    art.pixmap("panel", QSize(10, 10));
+    art.setScale(2); // made ahead for the large mode
+    art.pixmap("panel", QSize(20, 20));
+    ASSERT_EQ(art.renders(), 2);
+    art.pixmap("panel", QSize(10, 10));
+    art.pixmap("panel", QSize(20, 20));
+    EXPECT_EQ(art.renders(), 2); // both kept
+
+    art.dropRenderedExcept(2); // the window went large
+    art.pixmap("panel", QSize(20, 20));
+    EXPECT_EQ(art.renders(), 2);
+    art.pixmap("panel", QSize(10, 10));
+    EXPECT_EQ(art.renders(), 3); // the small one was let go
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace zandor;
 
 TEST(ControlTest, HiddenContainerHidesAndDisablesItsChildren)
@@ -67,4 +69,55 @@ TEST(ControlTest, RevisionMovesOnlyWhenSomethingVisibleChanges)
     label.move(10, 20);
     label.move(10, 20);
     EXPECT_EQ(repaints, 2);
+}
+
+TEST(ControlTest, SelectingAnOptionClearsTheOthersOfItsContainerAndRaisesItsClickOnce)
+{
+    ControlTree tree;
+    Control& speed = tree.add("Framespeed", 0, ControlKind::Frame);
+    Control& sound = tree.add("soundonof", 0, ControlKind::Frame);
+    ControlArray setspeed(tree, "setspeed", 3, ControlKind::Option, &speed, 0);
+    ControlArray sounds(tree, "sounds", 2, ControlKind::Option, &sound);
+    std::vector<int> clicks;
+    for (int i = 0; i <= 2; ++i)
+        setspeed(i).onClick = [&clicks, i] { clicks.push_back(i); };
+    sounds(1).setValue(true);
+
+    setspeed(1).setValue(true); // by the program
+    setspeed(1).setValue(true); // already selected: no second click
+    setspeed(2).click();        // by the player
+    setspeed(2).click();
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(setspeed(0).value());
+    EXPECT_FALSE(setspeed(1).value());
+    EXPECT_TRUE(setspeed(2).value());
+    EXPECT_TRUE(sounds(1).value()); // another container's options are left alone
+
+    setspeed(0).setEnabled(false);
+    setspeed(0).click(); // a disabled option cannot be chosen by the player
+    EXPECT_TRUE(setspeed(2).value());
+    setspeed(2).setValue(false); // clearing raises nothing
+    EXPECT_EQ(clicks.size(), 2u);
+    EXPECT_TRUE(setspeed.has(0));
+    EXPECT_FALSE(setspeed.has(3));
+    EXPECT_EQ(&setspeed(2), tree.find("setspeed", 2));
+}
+
+TEST(ControlTest, ATextBoxTakesTypedKeysThroughItsHandler)
+{
+    ControlTree tree;
+    Control& box = tree.add("player1", 0, ControlKind::TextBox);
+    box.onKeyPress = [](int& key) {
+        if (key == 13)
+            key = 0;
+    };
+    int enter = 13, letter = 'x';
+    box.keyPress(enter);
+    box.keyPress(letter);
+    EXPECT_EQ(enter, 0);
+    EXPECT_EQ(letter, 'x');
+    box.hide();
+    int hidden = 13;
+    box.keyPress(hidden); // a hidden box takes no keys
+    EXPECT_EQ(hidden, 13);
 }

@@ -26,6 +26,11 @@ public:
     void placeAtTopLeft() override { log.push_back("place"); }
     void showWindow() override { log.push_back("show"); }
     void setDefaultPointer() override { log.push_back("pointer"); }
+    ScreenSize screenSize() override { return {1280, 1024}; }
+    void setDisplayResolution(int width, int height) override
+    {
+        log.push_back("large " + std::to_string(width) + "x" + std::to_string(height));
+    }
     void restoreDisplayResolution() override { log.push_back("restore"); }
     void closeAndQuit() override
     {
@@ -33,6 +38,8 @@ public:
         if (onClose)
             onClose();
     }
+    void showDialog(const std::string& name) override { log.push_back("show " + name); }
+    void hideDialog(const std::string& name) override { log.push_back("hide " + name); }
     std::vector<std::string> log;
     // What the window system does when asked to close the window.
     std::function<void()> onClose;

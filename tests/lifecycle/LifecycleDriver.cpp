@@ -36,12 +36,8 @@ namespace {
 using namespace zandor;
 
 // The window system of a program without a window.
-class ConsoleHost : public WindowHost {
+class ConsoleHost : public NoWindowHost {
 public:
-    void placeAtTopLeft() override {}
-    void showWindow() override {}
-    void setDefaultPointer() override {}
-    void restoreDisplayResolution() override {}
     void closeAndQuit() override { QCoreApplication::quit(); }
 };
 

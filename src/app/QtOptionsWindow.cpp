@@ -1,0 +1,267 @@
+#include "QtOptionsWindow.h"
+
+#include "GameWindow.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace zandor {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+constexpr double kDesignWidth = 800;
+constexpr int kEnter = 13;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void colour(QWidget* w, const TextStyle& style, QPalette::ColorRole text, QPalette::ColorRole back)
+{
+    QPalette p = w->palette();
+    p.setColor(text, QColor::fromRgb(style.colour));
+    if (style.background != TextStyle::kNoBackground) {
+        p.setColor(back, QColor::fromRgb(style.background));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+} // namespace
+
+QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      model_(model), main_(main)
+{
+    const QRectF design = main.designArea();
+    if (design.width() > 0)
+        scale_ = design.width() / kDesignWidth;
+    setWindowModality(Qt::WindowModal); // the game window takes no input meanwhile
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    for (Control& c : model_.tree.controls()) {
+        QWidget* parent = c.parent() ? byControl_.at(c.parent()) : this;
+        QWidget* w = make(c, parent);
+        widgets_.emplace_back(&c, w);
+        byControl_[&c] = w;
+    }
+    const Place& place = model_.place;
+    setFixedSize(pixels({0, 0, place.width, place.height}).size());
+
+    // Placed as designed from the corner of the game's picture, within the screen.
+    QPoint corner = main.mapToGlobal(design.topLeft().toPoint()) +
+                    QPoint(int(std::lround(place.left / kTwipsPerPixel * scale_)),
+                           int(std::lround(place.top / kTwipsPerPixel * scale_)));
+    if (const QScreen* screen = main.screen()) {
+        const QRect room = screen->availableGeometry();
+        corner.setX(std::max(room.left(), std::min(corner.x(), room.right() - width())));
+        corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() - height())));
+    }
+    move(corner);
+    // The large mode is one click away: its pictures are made meanwhile.
+    if (const QScreen* screen = main.screen())
+        main.renderAheadLater(screen->size() * main.devicePixelRatioF());
+
+    syncLater_.setSingleShot(true);
+    connect(&syncLater_, &QTimer::timeout, this, [this] {
+        if (model_.loaded)
+            sync();
+    });
+    model_.tree.onChange = [this](const Control&) { syncLater_.start(0); };
+    sync();
+}
+
+QtOptionsWindow::~QtOptionsWindow()
+{
+    model_.tree.onChange = nullptr;
+    main_.forgetAhead();
+}
+
+QRect QtOptionsWindow::pixels(const Place& t) const
+{
+    const auto px = [this](int twips) { return int(std::lround(twips / kTwipsPerPixel * scale_)); };
+    return QRect(px(t.left), px(t.top), px(t.width), px(t.height));
+}
+
+QFont QtOptionsWindow::fontOf(const TextStyle& style) const
+{
+    QFont f = main_.fonts().font(style);
+    f.setPixelSize(std::max(1, int(std::lround(style.points * 96.0 / 72.0 * scale_))));
+    return f;
+}
+
+QWidget* QtOptionsWindow::make(Control& c, QWidget* parent)
+{
+    QWidget* w = nullptr;
+    const QFont font = fontOf(c.style());
+    switch (c.kind()) {
+    case ControlKind::Frame:
+        w = new QGroupBox(parent);
+        break;
+    case ControlKind::Option: {
+        auto* option = new QRadioButton(parent);
+        // The caption close to its button, as the designed widths expect; the
+        // button as large as the scaled text.
+        option->setStyleSheet(QStringLiteral("QRadioButton { spacing: %1px; } QRadioButton::indicator { width: %2px; "
+                                             "height: %2px; }")
+                                  .arg(std::lround(3 * scale_))
+                                  .arg(std::lround(13 * scale_)));
+        connect(option, &QRadioButton::clicked, this, [this, &c] { forward([&c] { c.click(); }); });
+        w = option;
+        break;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        button->installEventFilter(this); // Enter presses the button that has the focus
+        connect(button, &QPushButton::clicked, this, [this, &c] { forward([&c] { c.click(); }); });
+        w = button;
+        break;
+    }
+    case ControlKind::TextBox:
+        if (c.text().find('\n') != std::string::npos) {
+            // A note of several lines, for reading.
+            auto* note = new QPlainTextEdit(parent);
+            note->setReadOnly(true);
+            note->setFocusPolicy(Qt::NoFocus);
+            note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            note->setFrameShape(QFrame::NoFrame);
+            note->document()->setDocumentMargin(std::max(1.0, 2 * scale_));
+            colour(note, c.style(), QPalette::Text, QPalette::Base);
+            w = note;
+        } else {
+            auto* line = new QLineEdit(parent);
+            line->installEventFilter(this); // typed keys reach the model first
+            connect(line, &QLineEdit::textEdited, this,
+                    [&c](const QString& text) { c.setText(text.toStdString()); });
+            w = line;
+        }
+        break;
+    default: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        colour(label, c.style(), QPalette::WindowText, QPalette::Window);
+        w = label;
+        break;
+    }
+    }
+    w->setObjectName(qs(c.name()) + (c.index() || c.kind() == ControlKind::Option ? QString::number(c.index()) : QString()));
+    w->setFont(font);
+    w->setGeometry(pixels(c.place()));
+    return w;
+}
+
+QWidget* QtOptionsWindow::widgetOf(const Control& control) const
+{
+    const auto it = byControl_.find(&control);
+    return it == byControl_.end() ? nullptr : it->second;
+}
+
+void QtOptionsWindow::syncOne(const Control& c, QWidget* w)
+{
+    const QString text = qs(c.text());
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+        frame->setTitle(text);
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        option->setText(text);
+        if (option->isChecked() != c.value()) {
+            // The model decides which option is selected, none included.
+            const QSignalBlocker quiet(option);
+            option->setAutoExclusive(false);
+            option->setChecked(c.value());
+            option->setAutoExclusive(true);
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        button->setText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (line->text() != text)
+            line->setText(text);
+    } else if (auto* note = qobject_cast<QPlainTextEdit*>(w)) {
+        if (note->toPlainText() != text)
+            note->setPlainText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(text);
+    }
+    w->setVisible(c.visible());
+    w->setEnabled(c.enabled());
+}
+
+void QtOptionsWindow::sync()
+{
+    syncLater_.stop();
+    setWindowTitle(qs(model_.caption));
+    for (const auto& [control, widget] : widgets_)
+        syncOne(*control, widget);
+    if (model_.focusRequests != focusSeen_) {
+        focusSeen_ = model_.focusRequests;
+        if (QWidget* w = model_.focus ? widgetOf(*model_.focus) : nullptr)
+            w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QtOptionsWindow::forward(const std::function<void()>& call)
+{
+    call();
+    if (model_.loaded)
+        sync();
+    main_.modelChanged();
+}
+
+void QtOptionsWindow::closeEvent(QCloseEvent* event)
+{
+    // The program is ending (its windows are closed as it quits): let it.
+    if (!event->spontaneous())
+        return;
+    // The close box: the model's close event decides, and hides the window.
+    event->ignore();
+    if (model_.loaded)
+        forward([this] { model_.queryUnload(); });
+}
+
+void QtOptionsWindow::reject()
+{
+    if (model_.loaded)
+        forward([this] { model_.queryUnload(); });
+}
+
+bool QtOptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        if (!enter)
+            return false;
+        button->click();
+        return true;
+    }
+    if (!qobject_cast<QLineEdit*>(watched))
+        return false;
+    const QString text = key->text();
+    int code = enter ? kEnter : text.size() == 1 ? text.at(0).unicode() : 0;
+    if (code == 0)
+        return false; // not a typed character: the box handles it (arrows, erasing)
+    for (const auto& [control, widget] : widgets_) {
+        if (widget == watched) {
+            forward([control = control, &code] { control->keyPress(code); });
+            break;
+        }
+    }
+    return code == 0; // swallowed by the model
+}
+
+} // namespace zandor

@@ -1,0 +1,131 @@
+#include "OptionsControls.h"
+
+namespace zandor {
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kYellow = 0xFFFF00;
+
+// The window's own font: a plain sans of 8.25 points.
+TextStyle plain(std::uint32_t colour = kBlack, std::uint32_t background = TextStyle::kNoBackground)
+{
+    TextStyle s{FontRole::Sans, 8.25, false, colour, Align::Left, false};
+    s.background = background;
+    return s;
+}
+
+// The note's small print.
+TextStyle small(std::uint32_t colour, std::uint32_t background)
+{
+    TextStyle s = plain(colour, background);
+    s.points = 7.5;
+    return s;
+}
+
+Control& make(ControlTree& t, const std::string& name, ControlKind kind, Control* parent, Place place,
+              std::string text = {}, TextStyle style = plain())
+{
+    Control& c = t.add(name, 0, kind, parent);
+    c.setPlace(place);
+    c.setStyle(style);
+    c.setText(std::move(text));
+    return c;
+}
+
+// The buttons of an option array, placed by index.
+template <class PlaceOf>
+ControlArray options(ControlTree& t, const std::string& name, int count, int first, Control& frame, PlaceOf placeOf,
+                     std::initializer_list<const char*> captions = {})
+{
+    ControlArray a(t, name, count, ControlKind::Option, &frame, first);
+    auto caption = captions.begin();
+    for (int i = first; i < first + count; ++i) {
+        a(i).setPlace(placeOf(i));
+        a(i).setStyle(plain());
+        if (caption != captions.end())
+            a(i).setText(*caption++);
+    }
+    return a;
+}
+
+// A statistics label in the column at left, row (0 first) from top, 360 twips apart.
+Control& statistic(ControlTree& t, const std::string& name, Control& frame, int left, int top, int row)
+{
+    return make(t, name, ControlKind::Label, &frame, {left, top + 360 * row, 2500, 300});
+}
+
+} // namespace
+
+OptionsControls::OptionsControls(ControlTree& t)
+    : tree(t),
+      Framemain(make(t, "Framemain", ControlKind::Frame, nullptr, {0, 120, 8595, 5415}, "Zandor Options")),
+      lblplayername(make(t, "lblplayername", ControlKind::Label, &Framemain, {240, 360, 4200, 255},
+                         "Input Players Name" + std::string(36, ' ') + "Then Enter")),
+      player1(make(t, "player1", ControlKind::TextBox, &Framemain, {1900, 240, 1455, 375})),
+      lblcurrentplayer(make(t, "lblcurrentplayer", ControlKind::Label, &Framemain, {100, 720, 3375, 300}, {},
+                            plain(kRed))),
+      machine(options(t, "machine", 6, 1, Framemain,
+                      [](int k) { return Place{100, 1200 + 360 * (k - 1), 1500, 300}; })),
+      lblgames(statistic(t, "lblgames", Framemain, 2000, 1200, 0)),
+      lblwager(statistic(t, "lblwager", Framemain, 2000, 1200, 1)),
+      lbltotalwon(statistic(t, "lbltotalwon", Framemain, 2000, 1200, 2)),
+      lblwinlose(statistic(t, "lblwinlose", Framemain, 2000, 1200, 3)),
+      lblreturned(statistic(t, "lblreturned", Framemain, 2000, 1200, 4)),
+      lblinvested(statistic(t, "lblinvested", Framemain, 2000, 1200, 5)),
+      lblfreespins(statistic(t, "lblfreespins", Framemain, 2010, 3360, 0)),
+      lblgrandwon(statistic(t, "lblgrandwon", Framemain, 2010, 3360, 1)),
+      lblmajorwon(statistic(t, "lblmajorwon", Framemain, 2010, 3360, 2)),
+      lblminorwon(statistic(t, "lblminorwon", Framemain, 2010, 3360, 3)),
+      Label1(make(t, "Label1", ControlKind::Label, &Framemain, {120, 3360, 1695, 855},
+                  "    Total won does not include any funds from jackpots.", plain(kBlack, kYellow))),
+      Framecounter(make(t, "Framecounter", ControlKind::Frame, &Framemain, {4710, 330, 1600, 930}, "Win Counter")),
+      wincounter(options(t, "wincounter", 2, 1, Framecounter,
+                         [](int k) { return Place{105, k == 1 ? 285 : 600, 1200, 250}; })),
+      soundonof(make(t, "soundonof", ControlKind::Frame, &Framemain, {4710, 1380, 1600, 1020}, "toggle sound")),
+      sounds(options(
+          t, "sounds", 2, 1, soundonof,
+          [](int k) { return k == 1 ? Place{105, 375, 1200, 300} : Place{120, 630, 1300, 300}; }, {" ON", " OFF"})),
+      Framespeed(make(t, "Framespeed", ControlKind::Frame, &Framemain, {4710, 2350, 3690, 1335}, "Reel Speed")),
+      setspeed(options(
+          t, "setspeed", 5, 0, Framespeed, [](int k) { return Place{120 + 600 * k, 360, 375, 300}; },
+          {"1", "2", "3", "4", "5"})),
+      fastslow(make(t, "fastslow", ControlKind::Label, &Framespeed, {120, 720, 2895, 255},
+                    "<<<Faster" + std::string(23, ' ') + "Slower>>>")),
+      speedlab(make(t, "speedlab", ControlKind::Label, &Framespeed, {135, 960, 2535, 270})),
+      payout(make(t, "payout", ControlKind::Frame, &Framemain, {4740, 3700, 3660, 735}, "Payout %")),
+      Amtpayout(options(
+          t, "Amtpayout", 3, 0, payout,
+          [](int k) {
+              // "Dream Machine !!" a little to the right of its designed 1920, clear of "Loose".
+              return k == 0 ? Place{120, 360, 1000, 300} : k == 1 ? Place{1200, 360, 735, 300} : Place{2000, 360, 1555, 300};
+          },
+          {"Realistic", "Loose", "Dream Machine !!"})),
+      btnokplayer(make(t, "btnokplayer", ControlKind::Button, &Framemain, {120, 4800, 4335, 435},
+                       "O.K. Close and save changes")),
+      Btndeletedetails(make(t, "Btndeletedetails", ControlKind::Button, &Framemain, {4680, 4800, 3615, 435},
+                            "Delete Current Player")),
+      Framescreen(make(t, "Framescreen", ControlKind::Frame, nullptr, {6400, 455, 1980, 2070}, "Screen Size")),
+      cmdorigonal(make(t, "cmdorigonal", ControlKind::Button, &Framescreen, {50, 300, 1900, 300},
+                       "Origonal Screen Size")),
+      cmdlargescreen(make(t, "cmdlargescreen", ControlKind::Button, &Framescreen, {50, 800, 1900, 300},
+                          "Large Size 800X600")),
+      Text1(make(t, "Text1", ControlKind::TextBox, &Framescreen, {100, 1200, 1750, 705},
+                 "Note :- Some machines \nmay not support this \noption.", small(kRed, kYellow)))
+{
+    for (Control& c : t.controls())
+        designed_.push_back({&c, c.text()});
+}
+
+void OptionsControls::reset()
+{
+    for (const Designed& d : designed_) {
+        d.control->setText(d.text);
+        d.control->setValue(false);
+        d.control->show();
+        d.control->setEnabled(true);
+    }
+}
+
+} // namespace zandor

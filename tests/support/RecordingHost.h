@@ -1,0 +1,31 @@
+#pragma once
+#include "core/WindowHost.h"
+
+#include <string>
+#include <vector>
+
+namespace zandor::test {
+
+// Remembers what the game asks of the window system, in order: "place", "show",
+// "pointer", "large 800x600", "restore", "close", "show <window>", "hide <window>".
+// The screen is as large as `screen` says.
+class RecordingHost : public WindowHost {
+public:
+    void placeAtTopLeft() override { log.push_back("place"); }
+    void showWindow() override { log.push_back("show"); }
+    void setDefaultPointer() override { log.push_back("pointer"); }
+    ScreenSize screenSize() override { return screen; }
+    void setDisplayResolution(int width, int height) override
+    {
+        log.push_back("large " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void restoreDisplayResolution() override { log.push_back("restore"); }
+    void closeAndQuit() override { log.push_back("close"); }
+    void showDialog(const std::string& name) override { log.push_back("show " + name); }
+    void hideDialog(const std::string& name) override { log.push_back("hide " + name); }
+
+    std::vector<std::string> log;
+    ScreenSize screen{1280, 1024};
+};
+
+} // namespace zandor::test
