@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
 
 namespace zandor {
@@ -62,7 +63,7 @@ void GameWindow::syncTitle()
 
 void GameWindow::changed(const Control& c)
 {
-    changes_ += renderer_.damage(c, ViewFit(deviceSize()));
+    changes_ += renderer_.damage(c, fit());
     if (repaint_.isActive())
         return;
     const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : 1000;
@@ -103,7 +104,7 @@ void GameWindow::paintEvent(QPaintEvent* e)
     QRegion area;
     for (const QRect& r : e->region())
         area += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
-    paintSurface(p, deviceSize(), area);
+    paintSurface(p, deviceSize(), viewLimit(), area);
     p.end();
     if (forgetAhead_) {
         forgetAhead_ = false;
@@ -126,9 +127,35 @@ QSize GameWindow::deviceSize() const
     return QSize(qRound(width() * dpr), qRound(height() * dpr));
 }
 
+QSize GameWindow::viewLimit() const
+{
+    const QScreen* s = screen();
+    if (!s)
+        return {};
+    const double dpr = devicePixelRatioF();
+    const QSize all = s->virtualSize(); // every screen beside this one too
+    return QSize(qRound(all.width() * dpr), qRound(all.height() * dpr));
+}
+
+void GameWindow::keepWithinScreens()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QSize most = s->virtualSize();
+    if (width() > most.width() || height() > most.height())
+        resize(size().boundedTo(most));
+}
+
+void GameWindow::resizeEvent(QResizeEvent* e)
+{
+    keepWithinScreens();
+    QWidget::resizeEvent(e);
+}
+
 void GameWindow::renderAhead(QSize surface)
 {
-    for (const ArtLibrary::Want& w : renderer_.missing(ViewFit(surface.isEmpty() ? deviceSize() : surface)))
+    for (const ArtLibrary::Want& w : renderer_.missing(surface.isEmpty() ? fit() : ViewFit(surface)))
         art_.pixmap(w.id, w.size);
 }
 
@@ -151,9 +178,9 @@ void GameWindow::forgetAhead()
     update();
 }
 
-void GameWindow::paintSurface(QPainter& p, QSize surface, const QRegion& area)
+void GameWindow::paintSurface(QPainter& p, QSize surface, QSize limit, const QRegion& area)
 {
-    const ViewFit fit(surface);
+    const ViewFit fit(surface, limit);
     renderer_.paint(p, fit, area);
     if (fit.scale() != symbolsAt_) {
         // Every symbol a spin can bring, made while the player looks at the window.
@@ -180,7 +207,7 @@ QRectF GameWindow::designArea() const
 
 QPointF GameWindow::toDesign(QPointF widgetPoint) const
 {
-    return ViewFit(deviceSize()).toDesign(widgetPoint * devicePixelRatioF());
+    return fit().toDesign(widgetPoint * devicePixelRatioF());
 }
 
 int GameWindow::buttonCode(Qt::MouseButton b)
@@ -219,7 +246,8 @@ void GameWindow::mouseMoveEvent(QMouseEvent* e)
 {
     if (!game_.enabled)
         return;
-    router_.move(toDesign(e->position()));
+    if (!router_.move(toDesign(e->position())))
+        game_.mouseMove();
     afterGameCall();
 }
 

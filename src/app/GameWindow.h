@@ -34,8 +34,12 @@ public:
     void renderAheadLater(QSize surface);
     void forgetAhead();
     // Paints the window onto a surface of that many device pixels, or only the
-    // area of it when one is given; the painter draws in device pixels.
-    void paintSurface(QPainter& p, QSize deviceSize, const QRegion& area = QRegion());
+    // area of it when one is given; the painter draws in device pixels. With a
+    // limit, the design grows no larger than that (ViewFit).
+    void paintSurface(QPainter& p, QSize deviceSize, QSize limit = {}, const QRegion& area = QRegion());
+    // The most device pixels the screens can show of the window: the window is
+    // never made larger, and nothing is painted or rendered beyond it.
+    QSize viewLimit() const;
     // What has changed since it was last asked, in device pixels of a surface of
     // that size (the window's own by default), and forgets it: the area a paint
     // of that surface must cover.
@@ -63,6 +67,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
     bool event(QEvent*) override;
 
 private:
@@ -75,6 +80,13 @@ private:
     void syncTitle();
     QPointF toDesign(QPointF widgetPoint) const;
     QSize deviceSize() const;
+    // How the design lies in the window as it is painted now.
+    ViewFit fit() const { return ViewFit(deviceSize(), viewLimit()); }
+    // Shrinks the window when something outside made it larger than the screens
+    // (a window manager should not; an X client can): its paint surface would
+    // take gigabytes. (Qt may then go on seeing the window at the size it was
+    // shrunk to while the X window is resized again; it paints no more than that.)
+    void keepWithinScreens();
     static int buttonCode(Qt::MouseButton b);
 
     MainWindow& game_;

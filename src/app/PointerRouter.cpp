@@ -49,10 +49,12 @@ void PointerRouter::release(QPointF point, int button)
         c->click();
 }
 
-void PointerRouter::move(QPointF point)
+bool PointerRouter::move(QPointF point)
 {
-    if (Control* c = captured_ ? captured_ : controlAt(point))
+    Control* c = captured_ ? captured_ : controlAt(point);
+    if (c)
         c->mouseMove();
+    return c != nullptr;
 }
 
 std::string PointerRouter::tooltipAt(QPointF point)

@@ -22,7 +22,10 @@ public:
     // button: 1 left, 2 right, 4 middle.
     void press(QPointF point, int button);
     void release(QPointF point, int button);
-    void move(QPointF point);
+    // The move goes to the control under the pointer (or the one holding a
+    // press); false when there is none: the pointer is over the window's bare
+    // surface.
+    bool move(QPointF point);
     // The tip of the control under the pointer (empty over a disabled one).
     std::string tooltipAt(QPointF point);
 

@@ -1,6 +1,8 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include "StartupTrace.h"
+
 #include <QMessageBox>
 
 namespace zandor {
@@ -28,9 +30,11 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
 {
     const QMessageBox::Icon kind = icon == MessageIcon::Warning    ? QMessageBox::Warning
                                   : icon == MessageIcon::Question ? QMessageBox::Question
+                                  : icon == MessageIcon::None     ? QMessageBox::NoIcon
                                                                   : QMessageBox::Information;
     QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
+    StartupTrace::mark("message", text);
     box.exec();
 }
 
@@ -40,6 +44,7 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
                     owner());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
+    StartupTrace::mark("question", text);
     return box.exec() == QMessageBox::Yes;
 }
 

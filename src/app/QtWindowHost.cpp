@@ -1,5 +1,7 @@
 #include "QtWindowHost.h"
 
+#include "StartupTrace.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
@@ -19,7 +21,12 @@ void QtWindowHost::connect(GameLifecycle& lifecycle)
 {
     lifecycle_ = &lifecycle;
     window_->installEventFilter(this);
-    signals_ = std::make_unique<ShutdownSignals>([this](int) { endFromOutside(); });
+    signals_ = std::make_unique<ShutdownSignals>([this](int) {
+        if (lifecycle_ && lifecycle_->ending())
+            giveUpWaiting();
+        else
+            endFromOutside();
+    });
     auto* app = qApp;
 #if QT_CONFIG(sessionmanager)
     QObject::connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { endFromOutside(); });
@@ -29,8 +36,17 @@ void QtWindowHost::connect(GameLifecycle& lifecycle)
 
 void QtWindowHost::endFromOutside()
 {
-    if (lifecycle_ && !lifecycle_->ending())
+    if (lifecycle_ && !lifecycle_->ending()) {
+        StartupTrace::mark("ending");
         lifecycle_->endGame();
+    }
+}
+
+void QtWindowHost::giveUpWaiting()
+{
+    // Whatever the end waits for (a message box about the save) is given up:
+    // every event loop is left, so the program always ends when told again.
+    QCoreApplication::exit(0);
 }
 
 bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
@@ -44,6 +60,8 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The close event (QueryUnload): never refused, it ends the game first.
+    if (!lifecycle_->ending())
+        StartupTrace::mark("ending");
     lifecycle_->queryUnload();
     return false;
 }
@@ -73,6 +91,7 @@ ScreenSize QtWindowHost::screenSize()
 void QtWindowHost::setDisplayResolution(int, int) { fullWindow_.enter(); }
 
 void QtWindowHost::restoreDisplayResolution() { fullWindow_.leave(); }
+void QtWindowHost::setBusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
 QWidget* QtWindowHost::dialog(const std::string& name) const
 {
@@ -115,9 +134,11 @@ void QtWindowHost::hideDialog(const std::string& name)
 void QtWindowHost::closeAndQuit()
 {
     // The close raises the close event (and so EndGame once more) unless the
-    // window is already closing; the program then leaves its event loops.
+    // window is already closing; the program then leaves its event loops, also
+    // one a message box runs before the main loop has started (quit() would
+    // leave only a running main loop).
     window_->close();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace zandor

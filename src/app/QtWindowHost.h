@@ -52,6 +52,7 @@ public:
     // is drawn as large as the screen holds it.
     void setDisplayResolution(int width, int height) override;
     void restoreDisplayResolution() override;
+    void setBusyPointer() override;
     void closeAndQuit() override;
     void showDialog(const std::string& name) override;
     void hideDialog(const std::string& name) override;
@@ -60,6 +61,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A request from outside the window; answered once.
     void endFromOutside();
+    // A termination signal while the end is already under way.
+    void giveUpWaiting();
 
     QPointer<QWidget> window_; // null once the window is gone
     const MainWindow* model_ = nullptr;

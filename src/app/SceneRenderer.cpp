@@ -54,8 +54,8 @@ void SceneRenderer::paintAll(QPainter& p, const ViewFit& fit, const QRegion& are
     const QRect design = fit.designRect();
     const QRect surface(QPoint(0, 0), fit.surface());
     const auto& order = stacking_.bottomUp();
-    // What was painted on another surface says nothing about this one: all of it.
-    const bool known = paintedFor_ == fit.surface() && painted_.size() == order.size() + 1;
+    // What was painted at another size or place says nothing about this paint: all of it.
+    const bool known = paintedFor_ == fit.designRect() && painted_.size() == order.size() + 1;
     const bool partial = known && !area.isEmpty() && !QRegion(surface).subtracted(area).isEmpty();
     const std::vector<QRect> rects = partial ? fewRects(area.intersected(surface), kMostRects) : std::vector{surface};
     area_ = QRegion();
@@ -68,7 +68,7 @@ void SceneRenderer::paintAll(QPainter& p, const ViewFit& fit, const QRegion& are
         for (const Control* c : order)
             if (c->parent())
                 parents_[c->parent()->order()] = true;
-        paintedFor_ = fit.surface();
+        paintedFor_ = fit.designRect();
     }
     lastArea_ = 0;
     for (const QRect& r : area_)
@@ -200,7 +200,7 @@ QRegion SceneRenderer::deviceShape(const Control& c)
 QRegion SceneRenderer::damage(const Control& c, const ViewFit& fit)
 {
     const QRect surface(QPoint(0, 0), fit.surface());
-    if (paintedFor_ != fit.surface() || c.order() + 1 >= int(painted_.size()))
+    if (paintedFor_ != fit.designRect() || c.order() + 1 >= int(painted_.size()))
         return surface;
     QRegion r = painted_[c.order()];
     if (parents_[c.order()]) // its children may have moved with it

@@ -80,7 +80,7 @@ private:
     std::vector<QRegion> painted_; // by control order: where it was painted last
     std::vector<std::optional<QRegion>> shapes_; // by control order: its shape, once worked out
     std::vector<bool> parents_;                  // by control order: it contains others
-    QSize paintedFor_;           // the surface painted_ and shapes_ belong to
+    QRect paintedFor_;           // where the design lay when painted_ and shapes_ were made
     bool recordPainted_ = true;
     QRegion area_;               // device pixels the paint under way reaches
     long lastArea_ = 0;

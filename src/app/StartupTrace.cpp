@@ -72,3 +72,17 @@ void StartupTrace::mark(const char* what, long count)
 }
 
 } // namespace zandor
+
+namespace zandor {
+
+void StartupTrace::mark(const char* what, const std::string& text)
+{
+    if (!enabled)
+        return;
+    std::string line = std::string(what) + ": ";
+    for (const char c : text)
+        line += c == '\n' ? std::string(" / ") : std::string(1, c);
+    mark(line.c_str());
+}
+
+} // namespace zandor

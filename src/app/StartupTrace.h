@@ -3,6 +3,8 @@
 // error when ZANDOR_STARTUP_TRACE is set: milliseconds since the process
 // started (as the kernel counts it, to 10 ms), since main was entered, and of
 // processor time used by all the program's threads.
+#include <string>
+
 namespace zandor {
 
 class StartupTrace {
@@ -12,6 +14,9 @@ public:
     static bool on();
     static void mark(const char* what);
     static void mark(const char* what, long count);
+    // A mark with a text, on one line (line breaks shown as " / "): a message
+    // box the program shows, for the programs that drive it.
+    static void mark(const char* what, const std::string& text);
 };
 
 } // namespace zandor

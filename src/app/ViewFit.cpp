@@ -7,13 +7,15 @@
 
 namespace zandor {
 
-ViewFit::ViewFit(QSize surface) : surface_(surface)
+ViewFit::ViewFit(QSize surface, QSize limit) : surface_(surface)
 {
-    scale_ = std::max(1e-3, std::min(surface.width() / Placement::kDesignWidth,
-                                     surface.height() / Placement::kDesignHeight));
+    // The part of the surface the design is fitted into.
+    const QSize area = limit.isValid() ? surface.boundedTo(limit) : surface;
+    scale_ = std::max(1e-3, std::min(area.width() / Placement::kDesignWidth,
+                                     area.height() / Placement::kDesignHeight));
     const int w = int(std::lround(Placement::kDesignWidth * scale_));
     const int h = int(std::lround(Placement::kDesignHeight * scale_));
-    design_ = QRect((surface.width() - w) / 2, (surface.height() - h) / 2, w, h);
+    design_ = QRect((area.width() - w) / 2, (area.height() - h) / 2, w, h);
     offset_ = design_.topLeft();
 }
 

@@ -2,6 +2,11 @@
 // How the 800 by 600 design fits into a surface of any size: scaled by one
 // factor to the largest size that keeps its aspect, centred, with bars on the
 // remaining sides. Surface coordinates are device pixels.
+//
+// A limit (the most that the screens can show) keeps the design from growing
+// beyond it on a larger surface: the design then fits the limit, in the surface's
+// top-left corner where the screen shows it, and the rest is bars. So no picture
+// is ever made larger than a screen can show, whatever size the window is given.
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -11,7 +16,7 @@ namespace zandor {
 
 class ViewFit {
 public:
-    explicit ViewFit(QSize surface);
+    explicit ViewFit(QSize surface, QSize limit = {});
 
     QSize surface() const { return surface_; }
     // Device pixels per pixel of the design.

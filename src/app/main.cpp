@@ -1,17 +1,27 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "DesktopLinks.h"
+#include "GameDialogs.h"
 #include "GameWindow.h"
+#include "HelpPage.h"
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
 #include "QtWindowHost.h"
+#include "ShutdownSignals.h"
 #include "StartupTrace.h"
 #include "core/SeededRandom.h"
 #include "window/Money.h"
 #include "game/Zandor.h"
 #include "lifecycle/IniSettingsStore.h"
+#include "lifecycle/InstanceLock.h"
+#include "lifecycle/ReportingSettingsStore.h"
 
 #include <QApplication>
 #include <QLocale>
+
+namespace {
+constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,12 +30,27 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     StartupTrace::mark("application");
 
+    QtDialogs dialogs;
+    // The player records, in the per-user configuration folder. Only one game
+    // runs on them at a time: a second one would save over what the first played.
+    IniSettingsStore files;
+    InstanceLock running(files.folder() + "/" + PlayerRecord::kGame);
+    if (running.state() == InstanceLock::State::HeldElsewhere) {
+        ShutdownSignals stop([](int) { QCoreApplication::exit(1); }); // also ends the message
+        dialogs.message(kAlreadyRunning, ReportingSettingsStore::kTitle, MessageIcon::Information);
+        return 1;
+    }
+    // The player hears when the game cannot be saved, or a damaged settings file
+    // had to be set aside.
+    ReportingSettingsStore store(files, dialogs, files.folder());
+    files.onDamagedFile = [&store](const std::string& file, const std::string& keptAs) {
+        store.damagedFileSetAside(file, keptAs);
+    };
+
     AppClock clock;
     Scheduler scheduler(clock);
     SeededRandom random;
     SilentOutput sound;
-    QtDialogs dialogs;
-    IniSettingsStore store; // the player records, in the per-user configuration folder
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Modzandor mod;
@@ -34,13 +59,18 @@ int main(int argc, char** argv)
     // Start-up loads player slot 1; every way out (close box, exit picture,
     // session end, termination signals) saves it again through EndGame.
     QtWindowHost host;
-    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
+    DesktopLinks links;
+    Zandor game({scheduler, random, sound, dialogs, store, host, links}, mod);
+    // The about window's link opens the game's own help page.
+    game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
     GameWindow window(game.window);
     host.setWindow(window);
     host.setModel(game.window);
     host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window); });
     dialogs.setParent(&window);
+    // The pay table and the about window, built over the game window when shown.
+    GameDialogs gameDialogs(game, host, window);
     clock.paintNow = [&window] { window.repaintChanges(); };
     window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
     window.move(0, 0);
@@ -48,8 +78,14 @@ int main(int argc, char** argv)
     StartupTrace::mark("shown");
     host.connect(game.lifecycle);
     game.lifecycle.load();
+    // Asked to end while start-up showed a message: the game has been saved and
+    // closed already, before the event loop ran.
+    if (game.lifecycle.ending())
+        return 0;
     window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
-    return app.exec();
+    const int code = app.exec();
+    StartupTrace::mark("ended");
+    return code;
 }

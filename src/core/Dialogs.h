@@ -3,7 +3,7 @@
 
 namespace zandor {
 
-enum class MessageIcon { Information, Question, Warning };
+enum class MessageIcon { Information, Question, Warning, None };
 
 // Message boxes. Both calls wait until the player closes the box.
 class Dialogs {

@@ -1,11 +1,16 @@
 #pragma once
 // The per-user store of text values, addressed by application, section and key.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zandor {
 
 class SettingsStore {
 public:
+    // Keys and their texts, in order.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
     virtual ~SettingsStore() = default;
     // The stored text, or the empty text when the key (or its section) is absent.
     virtual std::string readSetting(const std::string& application, const std::string& section,
@@ -14,6 +19,34 @@ public:
     // when the write failed.
     virtual bool writeSetting(const std::string& application, const std::string& section, const std::string& key,
                               const std::string& value) = 0;
+
+    // The texts of several keys of one section, in the order asked, each as
+    // readSetting gives it. A store that keeps an application in one file reads
+    // it once for all of them.
+    virtual std::vector<std::string> readSettings(const std::string& application, const std::string& section,
+                                                  const std::vector<std::string>& keys)
+    {
+        std::vector<std::string> texts;
+        texts.reserve(keys.size());
+        for (const std::string& key : keys)
+            texts.push_back(readSetting(application, section, key));
+        return texts;
+    }
+    // Stores several keys of one section in the order given; false when any of
+    // them failed. Here each key is written on its own and a failed one does not
+    // stop the others; a store that keeps an application in one file writes them
+    // all with one update of it, so they are kept together or not at all.
+    virtual bool writeSettings(const std::string& application, const std::string& section, const Values& values)
+    {
+        bool all = true;
+        for (const auto& [key, value] : values)
+            all = writeSetting(application, section, key, value) && all;
+        return all;
+    }
+
+    // False when it is already clear that what is written for the application
+    // cannot be kept (its place cannot be written to); true when it may be.
+    virtual bool canWrite(const std::string& /*application*/) { return true; }
 };
 
 } // namespace zandor

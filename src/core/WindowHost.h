@@ -25,6 +25,9 @@ public:
     // size: the window fills the screen and its design is drawn at the screen's
     // size. The screen's own mode is left as it is.
     virtual void setDisplayResolution(int width, int height) = 0;
+    // The screen's mouse pointer as the busy hourglass, until the default arrow
+    // is set again.
+    virtual void setBusyPointer() = 0;
     // Returns the display to its default mode: the main window as it was before
     // the switch (nothing changes when it was never switched).
     virtual void restoreDisplayResolution() = 0;
@@ -47,6 +50,7 @@ public:
     void setDefaultPointer() override {}
     ScreenSize screenSize() override { return {800, 600}; }
     void setDisplayResolution(int, int) override {}
+    void setBusyPointer() override {}
     void restoreDisplayResolution() override {}
     void closeAndQuit() override {}
     void showDialog(const std::string&) override {}

@@ -12,7 +12,8 @@ Zandor::Zandor(Services services, Modzandor& mod)
       draw(window, settle, presentation), spin(window, draw, credits, jackpots), autoplay(window, jackpots),
       lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
-      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog)
+      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog), menu(window),
+      linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -96,6 +97,7 @@ void Zandor::wireHandlers()
     c.Image2.onClick = [this] { lifecycle.endGame(); };
 
     wireOptions();
+    wireScreens();
 }
 
 void Zandor::wireOptions()
@@ -124,6 +126,31 @@ void Zandor::wireOptions()
 
     o.cmdlargescreen.onClick = [this] { displaySwitch.largeScreenClick(); };
     o.cmdorigonal.onClick = [this] { displaySwitch.originalClick(); };
+}
+
+void Zandor::wireScreens()
+{
+    MainControls& c = window.c;
+
+    // The slide-out menu.
+    c.btnopenmenu.onMouseMove = [this] { menu.openMenuMouseMove(); };
+    window.onMouseMove = [this] { menu.windowMouseMove(); };
+    c.about.onClick = [this] { aboutWindow.open(); };
+    c.mnuviewpaytable.onClick = [this] { payTable.open(); };
+    c.viewpaylines.onClick = [this] {
+        if (!openPaylineViewer)
+            return;
+        openPaylineViewer();
+        window.c.menupic.hide(); // the viewer's last step: the menu goes
+    };
+    c.xit.onClick = [this] { lifecycle.endGame(); };
+
+    // The pay table.
+    payTable.btnunloadpays.onClick = [this] { payTable.closeClick(); };
+
+    // The about window.
+    aboutWindow.cmdOK.onClick = [this] { aboutWindow.okClick(); };
+    aboutWindow.cmdweblink.onClick = [this] { aboutWindow.linkClick(); };
 }
 
 } // namespace zandor

@@ -27,7 +27,13 @@
 #include "presentation/PaylineViewer.h"
 #include "presentation/SymbolAnimations.h"
 #include "presentation/WinPresentation.h"
+#include "screens/AboutWindow.h"
+#include "screens/LinkOpener.h"
+#include "screens/PayTableWindow.h"
+#include "screens/SlideMenu.h"
 #include "window/MainWindow.h"
+
+#include <functional>
 
 namespace zandor {
 
@@ -65,10 +71,19 @@ public:
     PlayerSlots playerSlots;
     OptionsDialog optionsDialog;
     DisplayModeSwitch displaySwitch;
+    SlideMenu menu;
+    LinkOpener linkOpener;
+    PayTableWindow payTable;
+    AboutWindow aboutWindow;
+
+    // What the menu's VIEW PAYLINES button opens: the payline viewer. Set where
+    // the viewer is built; until then the button does nothing.
+    std::function<void()> openPaylineViewer;
 
 private:
     void wireHandlers();
     void wireOptions();
+    void wireScreens();
 };
 
 } // namespace zandor

@@ -6,26 +6,45 @@
 // family finds and reads them by the same rule.
 //
 // Every write is a whole-file update under the file's lock: the file is read
-// afresh, the one key changed, and the result written to a temporary file,
-// flushed to disk and renamed over the old one. A write cut off at any point
-// leaves the previous file in place, and writers of other programs never lose
-// each other's keys (the last writer of a key wins). The lock is the one that
-// QSettings takes, <file>.lock, so programs that write through QSettings wait
-// for this one and the other way round. Readers need no lock: they always see a
-// complete file.
+// afresh, the keys changed, and the result written to a temporary file, flushed
+// to disk and renamed over the old one. A write cut off at any point leaves the
+// previous file in place, and writers of other programs never lose each other's
+// keys (the last writer of a key wins). The lock is the one that QSettings takes,
+// <file>.lock, so programs that write through QSettings wait for this one and the
+// other way round; the wait is short, and a write that cannot have the lock in
+// time fails. Readers need no lock: they always see a complete file.
+//
+// A file is read whole, at any size up to kMaxFileSize. A line that cannot be
+// read is skipped (IniDocument). A file that cannot be read at all (it cannot be
+// opened, or it is larger than that) or is not text (it holds zero bytes) is
+// never written over: the first read or write that meets it moves it aside to
+// <file>.damaged (or <file>.damaged.2 and so on, never over an earlier one) and
+// reports it through onDamagedFile. The store goes on with what could be read of
+// it (the lines that are text, or nothing), and the next write starts the file
+// afresh from that. Something other than a file at the file's place (a folder)
+// is left alone: it reads as empty and writes to it fail.
 #include "core/SettingsStore.h"
 
+#include <QByteArray>
+
+#include <chrono>
+#include <functional>
 #include <string>
+#include <unordered_map>
+
+class QLockFile;
 
 namespace zandor {
 
 class IniSettingsStore : public SettingsStore {
 public:
-    // Files larger than this are not settings files: they read as empty and a
-    // write starts them afresh.
-    static constexpr long long kMaxFileSize = 1 << 20;
-    // How long a write waits for another program's lock.
-    static constexpr int kLockWaitMs = 5000;
+    // Larger files are not settings files: they count as damaged. (A file of
+    // this size reads in well under a second and takes some 150 MB while read.)
+    static constexpr long long kMaxFileSize = 16LL << 20;
+    // How long a write waits for another program's lock; for this long after a
+    // wait ran out, the lock is tried once without waiting.
+    static constexpr int kLockWaitMs = 1000;
+    static constexpr std::chrono::seconds kNoSecondWait{10};
     // A lock file that names no program (its writer died between creating it
     // and writing its name) is taken over once it is this old. A lock whose
     // program died is taken over at once, and one whose program still runs is
@@ -40,15 +59,36 @@ public:
                             const std::string& key) override;
     bool writeSetting(const std::string& application, const std::string& section, const std::string& key,
                       const std::string& value) override;
+    // One read of the file for all the keys, which are picked out as the file is
+    // scanned (nothing else of it is kept).
+    std::vector<std::string> readSettings(const std::string& application, const std::string& section,
+                                          const std::vector<std::string>& keys) override;
+    // One locked update of the file for all the keys.
+    bool writeSettings(const std::string& application, const std::string& section, const Values& values) override;
+    // False when the application's folder (or the folder it would be made in)
+    // cannot be written to, its file is read-only, or something that is not a
+    // file stands where the file or its lock belongs.
+    bool canWrite(const std::string& application) override;
+
+    // Told of each damaged file moved aside: the file and where it now is.
+    std::function<void(const std::string& file, const std::string& keptAs)> onDamagedFile;
 
     // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
     static std::string userConfigFolder();
+    const std::string& folder() const { return folder_; }
     // The application's file; empty for a name that cannot be a folder name
     // (empty, ".", "..", or holding '/').
     std::string filePath(const std::string& application) const;
 
 private:
+    // The application's file as it reads now; a damaged one is moved aside first
+    // (and what could be read of it given).
+    QByteArray contents(const std::string& application);
+    bool acquire(QLockFile& lock);
+
     std::string folder_;
+    // The locks whose last wait ran out, and when.
+    std::unordered_map<std::string, std::chrono::steady_clock::time_point> lockRefused_;
 };
 
 } // namespace zandor

@@ -82,6 +82,8 @@ QByteArray IniText::escapedName(const QString& name)
 
 QString IniText::unescapedName(QByteArrayView raw)
 {
+    if (raw.indexOf('%') < 0 && raw.indexOf('\\') < 0)
+        return QString::fromLatin1(raw); // the common case: nothing escaped
     QString out;
     qsizetype i = 0;
     const qsizetype n = raw.size();

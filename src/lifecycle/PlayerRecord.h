@@ -4,6 +4,15 @@
 // jackpot pools under "zidazud", which the family's other games share. Each key
 // is the module variable of the same name, written as decimal text (the name as
 // typed). Also the autoplay notice flag, shared by every slot.
+//
+// A record is written with one store call per application and read with one,
+// so a store on disk reads and writes each of its two files once per record.
+//
+// A stored number reads only as a value the game itself writes: the sound flag
+// -1 or 0, the payout 2, 3 or 5, the win counter 1 or 0, the reel speed 1, 2,
+// 4, 8 or 10, and counts and pools of 0 or more. Anything else (typed in by hand,
+// or written by a program that went wrong) is unreadable, as a missing value is;
+// a credit below 0 reads as 0.
 #include "core/SettingsStore.h"
 #include "window/Modzandor.h"
 
@@ -29,10 +38,10 @@ public:
     PlayerRecord(SettingsStore& store, Modzandor& mod) : store_(store), mod_(mod) {}
 
     // Writes all 17 keys of the slot ("1" to "6") from the module variables. A
-    // failed write is ignored; the remaining keys are still written.
-    void savePlayerRecord(const std::string& slot);
+    // failed write does not stop the others; false when any failed.
+    bool savePlayerRecord(const std::string& slot);
     // The same without currentplayer (the options dialog's closing save).
-    void savePlayerRecordWithoutName(const std::string& slot);
+    bool savePlayerRecordWithoutName(const std::string& slot);
     // Reads all 17 keys of the slot into the module variables.
     void loadPlayerRecord(const std::string& slot, LoadMode mode);
     // The slot's player name alone; empty for a vacant slot.
@@ -47,7 +56,7 @@ public:
     static std::string section(const std::string& slot) { return "player" + slot; }
 
 private:
-    void save(const std::string& slot, bool withName);
+    bool save(const std::string& slot, bool withName);
 
     SettingsStore& store_;
     Modzandor& mod_;

@@ -133,6 +133,25 @@ ControlArray makePictures(ControlTree& t, const std::string& name, Control& pane
     return a;
 }
 
+// A push button showing a picture of the same name.
+Control& pictureButton(ControlTree& t, const std::string& name, Place p, Control* parent)
+{
+    Control& c = t.add(name, 0, ControlKind::Button, parent);
+    c.setPlace(p);
+    c.setStretch(true);
+    c.setPicture(PictureRef{name, 0, 0});
+    return c;
+}
+
+Control& menu(ControlTree& t)
+{
+    Control& m = t.add("menupic", 0, ControlKind::PictureBox);
+    m.setPlace({10200, 960, 1815, 2655});
+    m.setPicture(PictureRef{"menupic", 0, 0});
+    m.hide();
+    return m;
+}
+
 Control& jackpotFrame(ControlTree& t)
 {
     Control& f = t.add("jackpotframe", 0, ControlKind::PictureBox);
@@ -206,6 +225,11 @@ MainControls::MainControls(ControlTree& t)
       Btnreturn2game(image(t, "Btnreturn2game", {1200, 7250, 9060, 1260})),
       Image2(image(t, "Image2", {0, 0, 953, 930})),
       btnopenmenu(image(t, "btnopenmenu", {11039, 0, 964, 980})),
+      menupic(menu(t)),
+      about(pictureButton(t, "about", {120, 120, 1560, 510}, &menupic)),
+      mnuviewpaytable(pictureButton(t, "mnuviewpaytable", {120, 720, 1560, 510}, &menupic)),
+      viewpaylines(pictureButton(t, "viewpaylines", {120, 1320, 1560, 510}, &menupic)),
+      xit(pictureButton(t, "xit", {120, 1920, 1560, 510}, &menupic)),
       play(t, "play", 6, ControlKind::Hidden),
       gamble(t)
 {

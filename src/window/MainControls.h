@@ -91,6 +91,14 @@ public:
     Control& Image2; // exit picture
     Control& btnopenmenu;
 
+    // The slide-out menu under btnopenmenu, hidden until opened, and its four
+    // picture buttons.
+    Control& menupic;
+    Control& about;
+    Control& mnuviewpaytable;
+    Control& viewpaylines;
+    Control& xit;
+
     // Program-only spin buttons.
     ControlArray play;
 

@@ -22,8 +22,14 @@ void MainWindow::soundLooped(int id)
 
 void MainWindow::keyPress(int& keyCode)
 {
-    if (keyPreview && onKeyPreview)
+    if (enabled && keyPreview && onKeyPreview)
         onKeyPreview(keyCode);
+}
+
+void MainWindow::mouseMove()
+{
+    if (enabled && onMouseMove)
+        onMouseMove();
 }
 
 } // namespace zandor

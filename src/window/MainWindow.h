@@ -41,6 +41,8 @@ public:
     int focusRequests = 0;
     // The window's own key handler, run for each key it previews.
     std::function<void(int& keyCode)> onKeyPreview;
+    // The pointer moving over the window's own surface, where no control lies.
+    std::function<void()> onMouseMove;
 
     // Let pending events run.
     void doEvents() { svc.scheduler.doEvents(); }
@@ -52,6 +54,8 @@ public:
     // sees it first and may change the key code, which then reaches the focused
     // control.
     void keyPress(int& keyCode);
+    // The pointer moved over the window's bare surface (ignored while disabled).
+    void mouseMove();
 };
 
 } // namespace zandor

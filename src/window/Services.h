@@ -1,6 +1,7 @@
 #pragma once
 // The outside world as the game reaches it.
 #include "core/Dialogs.h"
+#include "core/LinkService.h"
 #include "core/RandomSource.h"
 #include "core/Scheduler.h"
 #include "core/SettingsStore.h"
@@ -16,6 +17,8 @@ struct Services {
     Dialogs& dialogs;
     SettingsStore& store;
     WindowHost& host;
+    // Opening a link; a program that runs the game without a player need not give one.
+    LinkService& links = noLinks();
 };
 
 } // namespace zandor

@@ -4,12 +4,15 @@
 #include "GameFixture.h"
 #include "app/GameWindow.h"
 #include "app/Placement.h"
+#include "app/ViewFit.h"
 #include "engine/rules/ReelStrips.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -156,14 +159,45 @@ TEST_F(GameWindowTest, AnyCharacterShowsTheShortCreditPanel)
 
 TEST_F(GameWindowTest, ClicksLandOnTheDesignInALetterboxedWindow)
 {
-    window->resize(1000, 600); // the design is centred with 100 pixels on either side
-    click(QPointF(100 + 538, 540));
+    // (The test screen is 800 x 600, and the window is kept within it.)
+    window->resize(800, 500); // scaled to 5/6, centred with 66.7 pixels on either side
+    const double k = 5.0 / 6;
+    click(QPointF(800.0 / 2 - 400 * k + 538 * k, 540 * k));
     EXPECT_EQ(mod.bank, 5000);
-    click(QPointF(538, 540)); // 100 pixels further left: the gap between the coins and notes
+    click(QPointF(538 * k, 540 * k)); // 66.7 pixels further left: the gap between the coins and notes
     EXPECT_EQ(mod.bank, 5000);
-    window->resize(1600, 1200);
-    click(QPointF(2 * 538, 2 * 540));
+    window->resize(400, 300);
+    click(QPointF(538 / 2.0, 540 / 2.0));
     EXPECT_EQ(mod.bank, 10000);
+}
+
+TEST_F(GameWindowTest, AWindowMadeLargerThanTheScreenIsKeptWithinItAndPaintsNoLarger)
+{
+    window->show();
+    const QSize screen = window->screen()->virtualSize();
+    window->resize(65535, 65535);
+    EXPECT_EQ(window->size(), screen);
+
+    // Painted onto a surface of that size all the same, the design fits the
+    // screen in the top-left corner; beyond it are bars. (Rendering its pictures
+    // for 65535 pixels would take gigabytes.)
+    const QSize limit = window->viewLimit();
+    ASSERT_EQ(limit, screen * window->devicePixelRatioF());
+    QImage image(limit + QSize(200, 200), QImage::Format_RGB32);
+    QPainter p(&image);
+    window->paintSurface(p, QSize(65535, 65535), limit);
+    p.end();
+    const ViewFit fit(QSize(65535, 65535), limit);
+    EXPECT_LE(fit.designRect().right(), limit.width());
+    EXPECT_LE(fit.designRect().bottom(), limit.height());
+    EXPECT_EQ(image.pixel(fit.toDevice(QPointF(400, 590)).toPoint()), kArt.at("background"));
+    EXPECT_EQ(image.pixel(limit.width() + 100, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(10, limit.height() + 100), qRgb(0, 0, 0));
+
+    // Clicks land on the design where the window paints it.
+    click(ViewFit(window->size() * window->devicePixelRatioF(), limit).toDevice(QPointF(538, 540)) /
+          window->devicePixelRatioF());
+    EXPECT_EQ(mod.bank, 5000);
 }
 
 TEST_F(GameWindowTest, RepaintsOnlyWhenSomethingVisibleChanged)
@@ -223,7 +257,9 @@ TEST_F(GameWindowTest, TheLargestCreditFitsItsReadOutBesideItsDollars)
 TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)
 {
     mod.bank = 10000;
-    for (const QSize size : {QSize(800, 600), QSize(1600, 1200), QSize(1000, 600)}) {
+    // Sizes the test screen holds (the window is never larger than the screens):
+    // the design size, smaller scales with fractions, and bars above and below.
+    for (const QSize size : {QSize(800, 600), QSize(640, 480), QSize(533, 400), QSize(800, 500)}) {
         SCOPED_TRACE(size.width());
         window->resize(size);
         QImage partial(size, QImage::Format_RGB32);
@@ -236,7 +272,7 @@ TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)
             const QRegion changes = window->takeChanges();
             {
                 QPainter p(&partial);
-                window->paintSurface(p, size, changes);
+                window->paintSurface(p, size, {}, changes);
             }
             EXPECT_LE(window->lastPaintArea(), mostOfSurface * size.width() * size.height()) << what;
             const QImage full = window->grabDesign(1.0);

@@ -92,3 +92,26 @@ TEST(PlacementTest, ViewFitKeepsTheAspectAndMapsBothWays)
     const ViewFit fit(QSize(1000, 750));
     EXPECT_EQ(fit.toDevice(QRectF(10.3, 0, 125, 125)).size(), fit.toDevice(QRectF(377.9, 51.1, 125, 125)).size());
 }
+
+TEST(PlacementTest, ViewFitGrowsNoLargerThanItsLimitAndStaysInTheTopLeftCorner)
+{
+    struct Fit {
+        QSize surface, limit;
+        QRect design;
+    };
+    const QSize screen(1024, 768);
+    const Fit fits[] = {
+        {{65535, 65535}, screen, {0, 0, 1024, 768}},
+        {{65535, 600}, screen, {112, 0, 800, 600}}, // only as wide as the screen, centred in that
+        {{1000, 600}, screen, {100, 0, 800, 600}},  // within the limit: as without one
+        {{1000, 600}, {}, {100, 0, 800, 600}},
+    };
+    for (const Fit& f : fits) {
+        const ViewFit fit(f.surface, f.limit);
+        EXPECT_EQ(fit.designRect(), f.design) << f.surface.width() << " x " << f.surface.height();
+        EXPECT_EQ(fit.surface(), f.surface);
+        const QPointF p = fit.toDesign(fit.toDevice(QPointF(538, 540)));
+        EXPECT_NEAR(p.x(), 538, 1e-9);
+        EXPECT_NEAR(p.y(), 540, 1e-9);
+    }
+}

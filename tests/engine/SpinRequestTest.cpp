@@ -202,7 +202,7 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
     for (Timer* timer : {&t.tmrlineflash, &t.Timerscatters, &t.Timer4, &t.tmrtick, &t.Timerwincounter})
         timer->start();
     std::vector<std::string> enabledDuring;
-    std::string labwin, lblwin, lbllast, panelbank, lblcredit;
+    std::string labwin, lblwin, lbllast, panelbank, lblonecredit;
     bool others = true;
     lookOnceDrawn([&] {
         auto& c = g().c;
@@ -211,7 +211,7 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
                  t.tmrlineflash.enabled() || t.Timerscatters.enabled() || t.Timer4.enabled() || t.tmrtick.enabled() ||
                  t.Timerwincounter.enabled();
         labwin = c.LABWIN.text(), lblwin = c.lblwin.text(), lbllast = c.lbllast.text();
-        panelbank = c.PANELBANK.text(), lblcredit = c.Lblcredit.text();
+        panelbank = c.PANELBANK.text(), lblonecredit = c.Lblcredit.text();
     });
     spinAt(kNoWin, 25, 4); // 5 coins per line
     EXPECT_EQ(enabledDuring, std::vector<std::string>{});
@@ -220,7 +220,7 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
     EXPECT_EQ(lblwin, " ");
     EXPECT_EQ(lbllast, "125");
     EXPECT_EQ(panelbank, "1000"); // the credit before this bet
-    EXPECT_EQ(lblcredit, "$ 10");
+    EXPECT_EQ(lblonecredit, "$ 10");
 
     EXPECT_EQ(enabledOf(false), std::vector<std::string>{});
     EXPECT_TRUE(g().c.btnoptions.enabled());

@@ -31,6 +31,7 @@ public:
     {
         log.push_back("large " + std::to_string(width) + "x" + std::to_string(height));
     }
+    void setBusyPointer() override { log.push_back("busy"); }
     void restoreDisplayResolution() override { log.push_back("restore"); }
     void closeAndQuit() override
     {
@@ -251,6 +252,36 @@ TEST_F(GameLifecycleTest, EveryStepOfTheEndRunsWhenTheSaveFails)
     EXPECT_EQ(sound.log, (std::vector<std::string>{"130"}));
     EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
     EXPECT_FALSE(g().t.tmrautospin.enabled());
+}
+
+TEST_F(GameLifecycleTest, StoredValuesTheGameNeverWritesStartAsANewPlayersAndANegativeCreditAsNothing)
+{
+    put("1", "machinepay", "-3");
+    put("1", "winroll", "-1");
+    put("1", "reelspeed", "3");
+    put("1", "soundonoff", "1");
+    put("1", "games", "-7");
+    put("1", "bank", "-500");
+    put("1", "grand", "-100");
+    life->load();
+    EXPECT_EQ(mod.machinepay, 5); // what the payout control draws from
+    EXPECT_EQ(mod.winroll, 0);
+    EXPECT_EQ(mod.reelspeed, 1);
+    EXPECT_EQ(mod.soundonoff, 0);
+    EXPECT_TRUE(sound.log.empty());
+    EXPECT_EQ(mod.games, 0);
+    EXPECT_EQ(mod.bank, 0);
+    EXPECT_EQ(g().c.PANELBANK.text(), "0");
+    EXPECT_EQ(g().c.Lblcredit.text(), "$ 0");
+    EXPECT_EQ(g().c.lblgrand.text(), "$ 0");
+
+    // Saved back as the game holds them.
+    life->endGame();
+    EXPECT_EQ(saved("1", "machinepay"), "5");
+    EXPECT_EQ(saved("1", "winroll"), "0");
+    EXPECT_EQ(saved("1", "bank"), "0");
+    EXPECT_EQ(saved("1", "games"), "0");
+    EXPECT_EQ(store.readSetting("zidazud", "player1", "grand"), "0");
 }
 
 } // namespace

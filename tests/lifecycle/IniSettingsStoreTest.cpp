@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <random>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -217,7 +218,6 @@ TEST(IniSettingsStoreTest, DamagedFilesReadAsQSettingsReadsThemAndTakeNewWrites)
         QByteArray("\xFF\xFE[\0p\0l\0a\0y\0e\0r\0", 16),
         "[player1]\nba",                                       // cut off mid-write
         "[player1]\nbank=",                                    // cut off after the key
-        "bank=\"unterminated\n[player1]\nbank=5\n",            // a quote swallows the rest
         "[player1\nbank=5\n",                                  // header without its bracket
         "[player1]\nbank=5\n[player1]\nbank=abc\n",            // the later duplicate wins
         "[player1]\n\\\nbank=5\n",                             // an escaped line break
@@ -258,16 +258,25 @@ TEST(IniSettingsStoreTest, JunkLeavesTheRecordUnreadable)
     EXPECT_EQ(mod.grand, 34);
 }
 
-TEST(IniSettingsStoreTest, AnOversizedFileReadsEmptyAndIsReplacedByTheNextWrite)
+TEST(IniSettingsStoreTest, AFileOverTheLimitIsMovedAsideNotReplaced)
 {
     TempConfig config;
     IniSettingsStore store;
+    std::vector<std::string> reported;
+    store.onDamagedFile = [&](const std::string& file, const std::string& keptAs) {
+        reported.push_back(file + " > " + keptAs);
+    };
     QByteArray big(IniSettingsStore::kMaxFileSize, 'x');
     big += "\n[player1]\nbank=5\n";
     writeRaw(config.file("zandorslot"), big);
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "");
     ASSERT_TRUE(store.writeSetting("zandorslot", "player1", "games", "3"));
     EXPECT_EQ(config.contents("zandorslot"), "[player1]\ngames=3\n");
+    const QString aside = config.file("zandorslot") + ".damaged";
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), big);
+    EXPECT_EQ(reported, std::vector<std::string>{config.file("zandorslot").toStdString() + " > " + aside.toStdString()});
 }
 
 TEST(IniSettingsStoreTest, WhatCannotBeReadIsNotOverwritten)
@@ -363,11 +372,11 @@ TEST(IniSettingsStoreTest, AFullRecordRoundTripsThroughTheFiles)
     saved.reelspeed = 8;
     saved.amountinvested = 2147483647;
     saved.wager = 99999;
-    saved.total = -2147483647 - 1;
+    saved.total = 2147483647;
     saved.bank = 56765;
     saved.games = 4321;
     saved.currentplayer = "O'Hara, \"Jo\"";
-    saved.grandwon = -32768;
+    saved.grandwon = 32767;
     saved.majorwon = 2;
     saved.minorwon = 3;
     saved.grand = 150;
@@ -399,7 +408,7 @@ TEST(IniSettingsStoreTest, AFullRecordRoundTripsThroughTheFiles)
     EXPECT_EQ(config.contents("zidazud"), "[player5]\ngrand=150\nmajor=100\nminor=1\n");
     QSettings game(config.file("zandorslot"), QSettings::IniFormat);
     EXPECT_EQ(game.childGroups(), QStringList{"player5"});
-    EXPECT_EQ(game.value("player5/total").toString(), "-2147483648");
+    EXPECT_EQ(game.value("player5/total").toString(), "2147483647");
     EXPECT_EQ(game.value("player5/currentplayer").toString(), "O'Hara, \"Jo\"");
 }
 

@@ -430,14 +430,14 @@ TEST_F(OptionsTest, APayoutChangeIsKeptThroughTheCloseBox)
     EXPECT_EQ(host.log.size(), 2u);
 }
 
-TEST_F(OptionsTest, OkSavesTheWholeRecordAndGivesTheSlowestSpeedToAnUnsetOne)
+TEST_F(OptionsTest, OkSavesTheWholeRecordAndAStoredSpeedOfZeroReadsAsSpeed1)
 {
-    put("1", "reelspeed", "0");
+    put("1", "reelspeed", "0"); // never written by the game: unreadable
     start();
-    mod.reelspeed = 0; // as a stored 0 loads through a slot selection
-    open();
-    ASSERT_EQ(mod.reelspeed, 0);
-    EXPECT_EQ(selected(o().setspeed), -1); // no button stands for it
+    mod.reelspeed = 0;
+    open(); // the slot's record is loaded back
+    ASSERT_EQ(mod.reelspeed, 1);
+    EXPECT_EQ(selected(o().setspeed), OptionValues::speedIndex(1));
     enterName("Ann");
     store.values.clear();
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ namespace {
 
 using Mode = PlayerRecord::LoadMode;
 
-// A memory store that logs every write and fails the writes of chosen keys.
+// A memory store that logs every write and fails the writes of chosen keys; it
+// also logs the record-level calls, which go on key by key.
 class LoggingStore : public MemorySettingsStore {
 public:
     bool writeSetting(const std::string& a, const std::string& s, const std::string& k,
@@ -23,7 +25,19 @@ public:
             return false;
         return MemorySettingsStore::writeSetting(a, s, k, v);
     }
+    bool writeSettings(const std::string& a, const std::string& s, const Values& values) override
+    {
+        calls.push_back("write " + a + "/" + s + " " + std::to_string(values.size()));
+        return SettingsStore::writeSettings(a, s, values);
+    }
+    std::vector<std::string> readSettings(const std::string& a, const std::string& s,
+                                          const std::vector<std::string>& keys) override
+    {
+        calls.push_back("read " + a + "/" + s + " " + std::to_string(keys.size()));
+        return SettingsStore::readSettings(a, s, keys);
+    }
     std::vector<std::string> writes;
+    std::vector<std::string> calls;
     std::set<std::string> failing;
 };
 
@@ -37,11 +51,11 @@ Modzandor fullRecord()
     m.reelspeed = 10;
     m.amountinvested = 2147483647;
     m.wager = 123456;
-    m.total = -2147483647 - 1;
+    m.total = 2147483647;
     m.bank = 56765;
     m.games = 4321;
     m.currentplayer = "Ann Lee";
-    m.grandwon = -32768;
+    m.grandwon = 32767;
     m.majorwon = 3;
     m.minorwon = 7;
     m.grand = 150;
@@ -94,7 +108,7 @@ TEST_F(PlayerRecordTest, SaveWritesTheSeventeenKeysInOrderUnderBothApplications)
         "zidazud/player3/major",           "zidazud/player3/minor"};
     EXPECT_EQ(store.writes, expected);
     EXPECT_EQ(store.readSetting("zandorslot", "player3", "soundonoff"), "-1");
-    EXPECT_EQ(store.readSetting("zandorslot", "player3", "total"), "-2147483648");
+    EXPECT_EQ(store.readSetting("zandorslot", "player3", "total"), "2147483647");
     EXPECT_EQ(store.readSetting("zandorslot", "player3", "currentplayer"), "Ann Lee");
     EXPECT_EQ(store.readSetting("zidazud", "player3", "minor"), "99999");
 
@@ -105,11 +119,23 @@ TEST_F(PlayerRecordTest, SaveWritesTheSeventeenKeysInOrderUnderBothApplications)
     EXPECT_EQ(store.writes, withoutName);
 }
 
+TEST_F(PlayerRecordTest, ARecordGoesToTheStoreWithOneCallPerApplication)
+{
+    mod = fullRecord();
+    EXPECT_TRUE(record.savePlayerRecord("3"));
+    EXPECT_TRUE(record.savePlayerRecordWithoutName("3"));
+    record.loadPlayerRecord("3", Mode::StartUp);
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"write zandorslot/player3 14", "write zidazud/player3 3",
+                                                     "write zandorslot/player3 13", "write zidazud/player3 3",
+                                                     "read zandorslot/player3 14", "read zidazud/player3 3"}));
+    EXPECT_EQ(recordOf(mod), recordOf(fullRecord()));
+}
+
 TEST_F(PlayerRecordTest, AFailedWriteIsIgnoredAndTheOtherKeysAreWritten)
 {
     mod = fullRecord();
     store.failing = {"howmanyspins", "bank", "grand"};
-    record.savePlayerRecord("1");
+    EXPECT_FALSE(record.savePlayerRecord("1"));
     EXPECT_EQ(store.writes.size(), 17u);
     EXPECT_EQ(store.values.size(), 14u);
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "games"), "4321");
@@ -152,7 +178,7 @@ TEST_F(PlayerRecordTest, AVacantSlotChosenInTheOptionsStartsANewPlayerKeepingSou
     // Not reset: taken over by the new slot and saved under it at the next save.
     EXPECT_EQ(mod.howmanyspins, 32767);
     EXPECT_EQ(mod.soundonoff, -1);
-    EXPECT_EQ(mod.grandwon, -32768);
+    EXPECT_EQ(mod.grandwon, 32767);
     EXPECT_EQ(mod.grand, 150);
     EXPECT_EQ(mod.minor, 99999);
 }
@@ -215,6 +241,71 @@ TEST_F(PlayerRecordTest, JunkValuesAreUnreadableAndLeaveTheirVariables)
     EXPECT_EQ(mod.reelspeed, 1); // bank and major are read after the speed
 }
 
+// Values that the game never writes: typed in by hand, or left by a program
+// that went wrong.
+TEST_F(PlayerRecordTest, AStoredValueTheGameNeverWritesIsUnreadableAndANegativeCreditIsZero)
+{
+    struct Case {
+        const char* key;
+        const char* text;
+        bool readable;
+        long value; // when readable
+    };
+    const Case cases[] = {
+        {"machinepay", "-3", false, 0}, {"machinepay", "0", false, 0},  {"machinepay", "4", false, 0},
+        {"machinepay", "2", true, 2},   {"machinepay", "3", true, 3},   {"machinepay", "5", true, 5},
+        {"winroll", "-1", false, 0},    {"winroll", "2", false, 0},     {"winroll", "1", true, 1},
+        {"winroll", "0", true, 0},      {"reelspeed", "3", false, 0},   {"reelspeed", "0", false, 0},
+        {"reelspeed", "-1", false, 0},  {"reelspeed", "11", false, 0},  {"reelspeed", "10", true, 10},
+        {"reelspeed", "2", true, 2},    {"soundonoff", "1", false, 0},  {"soundonoff", "-2", false, 0},
+        {"soundonoff", "-1", true, -1}, {"howmanyspins", "-1", false, 0}, {"games", "-1", false, 0},
+        {"wager", "-5", false, 0},      {"total", "-1", false, 0},      {"amountinvested", "-2", false, 0},
+        {"grandwon", "-1", false, 0},   {"minorwon", "0", true, 0},     {"grand", "-1", false, 0},
+        {"minor", "-100", false, 0},    {"major", "0", true, 0},        {"bank", "-500", true, 0},
+        {"bank", "-2147483648", true, 0}, {"bank", "0", true, 0},
+    };
+    // A variable per key, set to a value no case stores, to see whether a read changed it.
+    auto variable = [](Modzandor& m, const std::string& key) -> long {
+        const std::map<std::string, long> v{
+            {"machinepay", m.machinepay}, {"winroll", m.winroll},   {"reelspeed", m.reelspeed},
+            {"soundonoff", m.soundonoff}, {"howmanyspins", m.howmanyspins}, {"games", m.games},
+            {"wager", m.wager},           {"total", m.total},       {"amountinvested", m.amountinvested},
+            {"grandwon", m.grandwon},     {"minorwon", m.minorwon}, {"grand", m.grand},
+            {"minor", m.minor},           {"major", m.major},       {"bank", m.bank}};
+        return v.at(key);
+    };
+    for (const Case& c : cases) {
+        Modzandor stored = fullRecord();
+        stored.reelspeed = 4;
+        store.values.clear();
+        storeSlot2(stored);
+        put("2", c.key, c.text);
+
+        mod = fullRecord();
+        mod.reelspeed = 4;
+        const long before = variable(mod, c.key);
+        record.loadPlayerRecord("2", Mode::StartUp);
+        EXPECT_EQ(variable(mod, c.key), c.readable ? c.value : before) << c.key << "=" << c.text << " at start-up";
+
+        // In slot selection an unreadable value also sets the speed to 1 (unless
+        // the stored speed is read after it), and the payout starts from 5.
+        record.loadPlayerRecord("2", Mode::SlotSelection);
+        const std::string key = c.key;
+        const bool beforeSpeed = key == "howmanyspins" || key == "soundonoff" || key == "machinepay" || key == "winroll";
+        if (c.readable) {
+            EXPECT_EQ(variable(mod, c.key), c.value) << c.key << "=" << c.text << " in slot selection";
+        }
+        if (key == "machinepay" && !c.readable) {
+            EXPECT_EQ(mod.machinepay, 5) << c.text;
+        }
+        if (key == "reelspeed") {
+            EXPECT_EQ(mod.reelspeed, c.readable ? c.value : 1) << c.text;
+        } else {
+            EXPECT_EQ(mod.reelspeed, c.readable || beforeSpeed ? 4 : 1) << c.key << "=" << c.text << " in slot selection";
+        }
+    }
+}
+
 TEST_F(PlayerRecordTest, ThePlayerNameOfASlotAlone)
 {
     Modzandor m = fullRecord();
@@ -230,10 +321,12 @@ TEST_F(PlayerRecordTest, TheNoticeFlagIsSharedAndUnreadableValuesLeaveTheVariabl
     record.readNoticeFlag(seen);
     EXPECT_EQ(seen, 0);
 
-    store.values[{"zandorslot", "notice", "autoplay"}] = "junk";
-    seen = 0;
-    record.readNoticeFlag(seen);
-    EXPECT_EQ(seen, 0);
+    for (const char* never : {"junk", "1", "0"}) { // only ever written as -1
+        store.values[{"zandorslot", "notice", "autoplay"}] = never;
+        seen = 0;
+        record.readNoticeFlag(seen);
+        EXPECT_EQ(seen, 0) << never;
+    }
 
     EXPECT_TRUE(record.writeNoticeFlag());
     EXPECT_EQ(store.readSetting("zandorslot", "notice", "autoplay"), "-1");

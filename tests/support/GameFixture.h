@@ -1,6 +1,8 @@
 #pragma once
-// A whole game window on a virtual clock with scripted draws, recorded sounds
-// and scripted message boxes, and no window system around it.
+// A whole game window on a virtual clock with scripted draws, recorded sounds,
+// scripted message boxes and links that are only recorded, and no window system
+// around it (or one that records what it is asked, with RecordingHost).
+#include "FakeLinks.h"
 #include "RecordingSound.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
@@ -13,15 +15,16 @@
 
 namespace zandor::test {
 
-// ClockT is the game's clock: a VirtualClock or a test clock built on it.
-template <class ClockT = VirtualClock>
+// ClockT is the game's clock: a VirtualClock or a test clock built on it;
+// HostT the window system around the game.
+template <class ClockT = VirtualClock, class HostT = NoWindowHost>
 class BasicGameWorld {
 public:
     BasicGameWorld()
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host, links}, mod);
     }
 
     // Lets ms of game time pass at the top level.
@@ -51,14 +54,15 @@ public:
     RecordingSound sound;
     ScriptedDialogs dialogs;
     MemorySettingsStore store;
-    NoWindowHost host;
+    HostT host;
+    FakeLinks links;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 };
 
 // The same as a test fixture.
-template <class ClockT = VirtualClock>
-class BasicGameFixture : public ::testing::Test, public BasicGameWorld<ClockT> {
+template <class ClockT = VirtualClock, class HostT = NoWindowHost>
+class BasicGameFixture : public ::testing::Test, public BasicGameWorld<ClockT, HostT> {
 };
 
 using GameWorld = BasicGameWorld<>;

@@ -7,8 +7,8 @@
 namespace zandor::test {
 
 // Remembers what the game asks of the window system, in order: "place", "show",
-// "pointer", "large 800x600", "restore", "close", "show <window>", "hide <window>".
-// The screen is as large as `screen` says.
+// "pointer", "busy", "large 800x600", "restore", "close", "show <window>",
+// "hide <window>". The screen is as large as `screen` says.
 class RecordingHost : public WindowHost {
 public:
     void placeAtTopLeft() override { log.push_back("place"); }
@@ -19,6 +19,7 @@ public:
     {
         log.push_back("large " + std::to_string(width) + "x" + std::to_string(height));
     }
+    void setBusyPointer() override { log.push_back("busy"); }
     void restoreDisplayResolution() override { log.push_back("restore"); }
     void closeAndQuit() override { log.push_back("close"); }
     void showDialog(const std::string& name) override { log.push_back("show " + name); }

@@ -8,7 +8,7 @@
 // Only for looking at the art: places follow the window layout (layout units of the main
 // window are 800/12300 px wide and 1/15 px high; places inside picture boxes are in twips),
 // and the pay figures are taken from the game's pay table.
-#include "../../src/engine/PayTable.h"
+#include "../../src/engine/rules/PayTable.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -13,6 +13,8 @@
 #include "core/VirtualClock.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -210,7 +212,7 @@ void BM_PaintFlashTick(benchmark::State& state)
         rects += changes.rectCount();
         state.ResumeTiming();
         QPainter p(&surface);
-        g.window->paintSurface(p, size, changes);
+        g.window->paintSurface(p, size, {}, changes);
         p.end();
         benchmark::DoNotOptimize(surface.constBits());
         area += g.window->lastPaintArea();
@@ -252,8 +254,17 @@ BENCHMARK(BM_FlashTickGame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on a screen that holds the window at 2x (it is never made larger
+    // than the screens).
+    QTemporaryDir config;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile json(config.filePath("screen.json"));
+        json.open(QIODevice::WriteOnly);
+        json.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2048, "height": 1536,
+                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        json.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json.fileName()).toUtf8());
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

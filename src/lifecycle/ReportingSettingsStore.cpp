@@ -1,0 +1,71 @@
+#include "ReportingSettingsStore.h"
+
+namespace zandor {
+
+ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, Dialogs& dialogs, std::string location)
+    : store_(store), dialogs_(dialogs), location_(std::move(location))
+{
+}
+
+std::string ReportingSettingsStore::cannotSaveText() const
+{
+    return "Your game cannot be saved in " + location_ +
+           ".\nThe folder cannot be written to, or another program is holding its files, so the credit and "
+           "statistics of this game will not be kept.";
+}
+
+std::string ReportingSettingsStore::damagedText(const std::string& file, const std::string& keptAs)
+{
+    return "The settings file " + file + " was damaged and could not be read.\nIt has been kept as " + keptAs +
+           ", and the game goes on without it.";
+}
+
+void ReportingSettingsStore::checkBeforeFirstRead(const std::string& application)
+{
+    if (!checked_.insert(application).second)
+        return;
+    tellUnlessKept(store_.canWrite(application));
+}
+
+bool ReportingSettingsStore::tellUnlessKept(bool kept)
+{
+    if (!kept && !toldCannotSave_) {
+        toldCannotSave_ = true;
+        dialogs_.message(cannotSaveText(), kTitle, MessageIcon::Warning);
+    }
+    return kept;
+}
+
+void ReportingSettingsStore::damagedFileSetAside(const std::string& file, const std::string& keptAs)
+{
+    dialogs_.message(damagedText(file, keptAs), kTitle, MessageIcon::Warning);
+}
+
+std::string ReportingSettingsStore::readSetting(const std::string& application, const std::string& section,
+                                                const std::string& key)
+{
+    checkBeforeFirstRead(application);
+    return store_.readSetting(application, section, key);
+}
+
+std::vector<std::string> ReportingSettingsStore::readSettings(const std::string& application,
+                                                              const std::string& section,
+                                                              const std::vector<std::string>& keys)
+{
+    checkBeforeFirstRead(application);
+    return store_.readSettings(application, section, keys);
+}
+
+bool ReportingSettingsStore::writeSetting(const std::string& application, const std::string& section,
+                                          const std::string& key, const std::string& value)
+{
+    return tellUnlessKept(store_.writeSetting(application, section, key, value));
+}
+
+bool ReportingSettingsStore::writeSettings(const std::string& application, const std::string& section,
+                                           const Values& values)
+{
+    return tellUnlessKept(store_.writeSettings(application, section, values));
+}
+
+} // namespace zandor

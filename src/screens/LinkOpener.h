@@ -1,0 +1,26 @@
+#pragma once
+// OpenLink: hands an address (a web page or a file) to the desktop's default
+// handler while the pointer shows the hourglass. When the handler cannot be
+// reached the player is told which address could not be opened.
+#include "window/Services.h"
+
+#include <string>
+
+namespace zandor {
+
+class LinkOpener {
+public:
+    static constexpr const char* kFailure = "error Opening Link to ";
+    static constexpr const char* kFailureTitle = "ExecuteLink";
+
+    explicit LinkOpener(Services services) : svc(services) {}
+
+    // Returns whether the address was handed over. The pointer is the default
+    // arrow again afterwards, whatever happened.
+    bool openLink(const std::string& address);
+
+private:
+    Services svc;
+};
+
+} // namespace zandor

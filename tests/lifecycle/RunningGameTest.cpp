@@ -1,0 +1,227 @@
+// One running game per settings folder, and a game whose saves cannot happen:
+// the lock itself, then the game program driven by signals.
+#include "TempConfig.h"
+#include "lifecycle/IniSettingsStore.h"
+#include "lifecycle/InstanceLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zandor {
+namespace {
+
+using test::TempConfig;
+
+constexpr int kWaitMs = 20000; // a limit for a stuck program only; nothing is timed
+
+std::string gameFolder(const TempConfig& config) { return config.dir.path().toStdString() + "/zandorslot"; }
+
+TEST(InstanceLockTest, OneHolderAtATimeAndTheLockGoesWithIt)
+{
+    TempConfig config;
+    {
+        InstanceLock first(gameFolder(config));
+        EXPECT_EQ(first.state(), InstanceLock::State::Held);
+        InstanceLock second(gameFolder(config));
+        EXPECT_EQ(second.state(), InstanceLock::State::HeldElsewhere);
+    }
+    InstanceLock third(gameFolder(config));
+    EXPECT_EQ(third.state(), InstanceLock::State::Held);
+}
+
+TEST(InstanceLockTest, ALockLeftBehindIsTakenOverOnlyWhenItsProgramIsGone)
+{
+    TempConfig config;
+    // A game that died holding the lock.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        auto* lock = new InstanceLock(gameFolder(config)); // never released
+        ::_exit(lock->state() == InstanceLock::State::Held ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(InstanceLock::lockFile(gameFolder(config)))));
+    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Held);
+
+    // A lock file that names no program: being written just now, or left half
+    // made long ago.
+    const QString path = QString::fromStdString(InstanceLock::lockFile(gameFolder(config)));
+    QFile(path).open(QIODevice::WriteOnly);
+    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::HeldElsewhere);
+    const timespec longAgo[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), longAgo, 0), 0);
+    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Held);
+}
+
+TEST(InstanceLockTest, ALockThatCannotBeMadeKeepsNoGameOut)
+{
+    TempConfig config;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(InstanceLock::lockFile(gameFolder(config)))));
+    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Unavailable);
+}
+
+#ifdef ZANDOR_APP
+// The game program without a screen, its output (with the start-up trace) read
+// as it comes.
+class GameProgram {
+public:
+    GameProgram()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZANDOR_STARTUP_TRACE", "1");
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(ZANDOR_APP, {});
+    }
+    ~GameProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(kWaitMs);
+        }
+    }
+    // Reads the output until it holds text; false when the program ended or
+    // stalled first.
+    bool waitFor(const QByteArray& text)
+    {
+        while (!output.contains(text)) {
+            if (!process.waitForReadyRead(kWaitMs))
+                return false;
+            output += process.readAll();
+        }
+        return true;
+    }
+    // Sends the signal and waits for the end; true when it ended by itself with code.
+    bool endsWith(int signal, int code)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        if (!process.waitForFinished(kWaitMs))
+            return false;
+        output += process.readAll();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
+    }
+
+    QProcess process;
+    QByteArray output;
+};
+
+// A file's bytes and modification time, to see that nothing touched it.
+struct FileState {
+    QByteArray bytes;
+    long long mtimeNs = -1;
+    bool operator==(const FileState&) const = default;
+};
+FileState stateOf(const QString& path)
+{
+    FileState s;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        s.bytes = f.readAll();
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        s.mtimeNs = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    return s;
+}
+
+TEST(RunningGameTest, ASecondGameOnTheSameSettingsSaysSoAndEndsWithoutTouchingTheStore)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "5000"}, {"currentplayer", "Ann"}}));
+    ASSERT_TRUE(store.writeSetting("zidazud", "player1", "grand", "700"));
+
+    GameProgram first;
+    ASSERT_TRUE(first.waitFor("zandor-trace loaded")) << first.output.constData();
+    const FileState game = stateOf(config.file("zandorslot")), pools = stateOf(config.file("zidazud"));
+
+    GameProgram second;
+    ASSERT_TRUE(second.waitFor("zandor-trace message: Zandor Slots is already running. / Only one game can be "
+                               "played at a time."))
+        << second.output.constData();
+    EXPECT_FALSE(second.output.contains("zandor-trace shown"));
+    // Closing the message (here by a signal, which also ends it) ends the program.
+    EXPECT_TRUE(second.endsWith(SIGTERM, 1)) << second.output.constData();
+    EXPECT_EQ(stateOf(config.file("zandorslot")), game);
+    EXPECT_EQ(stateOf(config.file("zidazud")), pools);
+
+    // The first game plays on and saves at its end; then a new game may start.
+    EXPECT_EQ(first.process.state(), QProcess::Running);
+    EXPECT_TRUE(first.endsWith(SIGTERM, 0)) << first.output.constData();
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "5000");
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "machinepay"), "5");
+    GameProgram third;
+    ASSERT_TRUE(third.waitFor("zandor-trace loaded")) << third.output.constData();
+    EXPECT_FALSE(third.output.contains("zandor-trace message"));
+    EXPECT_TRUE(third.endsWith(SIGTERM, 0));
+}
+
+TEST(RunningGameTest, AGameThatWasKilledDoesNotKeepTheNextOneOut)
+{
+    TempConfig config;
+    {
+        GameProgram killed;
+        ASSERT_TRUE(killed.waitFor("zandor-trace loaded")) << killed.output.constData();
+        ::kill(static_cast<pid_t>(killed.process.processId()), SIGKILL);
+        ASSERT_TRUE(killed.process.waitForFinished(kWaitMs));
+    }
+    GameProgram next;
+    ASSERT_TRUE(next.waitFor("zandor-trace loaded")) << next.output.constData();
+    EXPECT_FALSE(next.output.contains("zandor-trace message"));
+    EXPECT_TRUE(next.endsWith(SIGTERM, 0));
+}
+
+TEST(RunningGameTest, AGameThatCannotSaveSaysSoOnceAtTheStartAndStillEndsWhenTold)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "5000"));
+    // A folder where the settings file's lock belongs: no save of it can happen.
+    ASSERT_TRUE(QDir().mkpath(config.file("zandorslot") + ".lock"));
+    const FileState before = stateOf(config.file("zandorslot"));
+
+    GameProgram game;
+    ASSERT_TRUE(game.waitFor("zandor-trace message: Your game cannot be saved in " +
+                             QFile::encodeName(config.dir.path()) + "."))
+        << game.output.constData();
+    // Asked to end while the message is open: it ends, trying its save once more
+    // without a second message.
+    EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
+    EXPECT_EQ(game.output.count("zandor-trace message"), 1);
+    EXPECT_EQ(stateOf(config.file("zandorslot")), before);
+    EXPECT_EQ(store.readSetting("zidazud", "player1", "grand"), "0"); // the pools' file was saved
+}
+TEST(RunningGameTest, AnEndWhoseSaveFailsSaysSoAndASecondSignalEndsItWithTheMessageOpen)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "5000"));
+    GameProgram game;
+    ASSERT_TRUE(game.waitFor("zandor-trace loaded")) << game.output.constData();
+    // From now on the settings file's lock can never be taken.
+    ASSERT_TRUE(QDir().mkpath(config.file("zandorslot") + ".lock"));
+
+    ::kill(static_cast<pid_t>(game.process.processId()), SIGTERM);
+    ASSERT_TRUE(game.waitFor("zandor-trace message: Your game cannot be saved")) << game.output.constData();
+    EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
+    EXPECT_EQ(game.output.count("zandor-trace message"), 1);
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "5000");
+}
+#endif
+
+} // namespace
+} // namespace zandor
