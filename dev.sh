@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev
-          libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev
+          libqt6multimedia6 libpulse0 python3 pulseaudio pulseaudio-utils)
 
 install_missing() {
   local missing=()

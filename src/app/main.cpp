@@ -1,13 +1,16 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "AudioModule.h"
 #include "DesktopLinks.h"
 #include "GameDialogs.h"
 #include "GameWindow.h"
 #include "HelpPage.h"
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
+#include "QtResourceReader.h"
 #include "QtWindowHost.h"
 #include "ShutdownSignals.h"
+#include "SoundChannel.h"
 #include "StartupTrace.h"
 #include "core/SeededRandom.h"
 #include "window/Money.h"
@@ -18,6 +21,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
@@ -50,7 +56,10 @@ int main(int argc, char** argv)
     AppClock clock;
     Scheduler scheduler(clock);
     SeededRandom random;
-    SilentOutput sound;
+    // The sounds play on a thread of their own, which fills the bank during
+    // start-up and loads the audio module once the window has painted.
+    SoundBank bank;
+    SoundChannel sound(bank, [] { return AudioModule::makePlayer(AudioModule::besideProgram()); });
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Modzandor mod;
@@ -72,11 +81,16 @@ int main(int argc, char** argv)
     // The pay table and the about window, built over the game window when shown.
     GameDialogs gameDialogs(game, host, window);
     clock.paintNow = [&window] { window.repaintChanges(); };
-    window.onPainted = [](long n) { StartupTrace::mark("painted", n); };
+    window.onPainted = [&sound](long n) {
+        StartupTrace::mark("painted", n);
+        if (n == 1)
+            QTimer::singleShot(0, [&sound] { sound.start(); });
+    };
     window.move(0, 0);
     window.show();
     StartupTrace::mark("shown");
     host.connect(game.lifecycle);
+    game.lifecycle.loadSoundBank = [&sound] { sound.loadBank(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
     // Asked to end while start-up showed a message: the game has been saved and
     // closed already, before the event loop ran.
@@ -87,5 +101,9 @@ int main(int argc, char** argv)
     window.renderAhead();
     const int code = app.exec();
     StartupTrace::mark("ended");
+    // The exit click may finish; a sound device that hangs does not hold the
+    // program up (its thread is left behind, so nothing is unwound).
+    if (!sound.shutdown())
+        std::quick_exit(code);
     return code;
 }

@@ -1,0 +1,100 @@
+#include "QtResourceReader.h"
+
+#include <QFile>
+#include <QResource>
+
+#include <algorithm>
+#include <cstdint>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace zandor {
+
+namespace {
+
+// True for memory of the program file itself (or of a library of it).
+bool insideProgram(const uchar* p)
+{
+#ifdef __linux__
+    Dl_info where;
+    return dladdr(p, &where) && where.dli_fname;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
+// Gives back the whole pages from..to: read-only pages of the program file,
+// which the system reads in again should anything touch them later.
+void releasePages(std::uintptr_t from, std::uintptr_t to)
+{
+#ifdef __linux__
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    from = (from + page - 1) / page * page;
+    to = to / page * page;
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+    (void)from;
+    (void)to;
+#endif
+}
+
+} // namespace
+
+// The resources compiled into the program were copied whole; their pages in
+// the program are not needed any more, so holding every sound twice is
+// avoided. Done once all are copied, as a page fault of one copy also maps
+// the pages around it; resources lying close together are given back as one.
+QtResourceReader::~QtResourceReader()
+{
+    std::sort(copied_.begin(), copied_.end());
+    std::uintptr_t from = 0, to = 0;
+    for (const auto& [begin, size] : copied_) {
+        const auto b = std::uintptr_t(begin), e = b + size;
+        if (to && b <= to + 4096) {
+            to = std::max(to, e);
+            continue;
+        }
+        releasePages(from, to);
+        from = b;
+        to = e;
+    }
+    releasePages(from, to);
+}
+
+QString QtResourceReader::path(const std::string& type, const std::string& name) const
+{
+    if (type == "WAVE")
+        return root_ + QStringLiteral("/sounds/") + QString::fromStdString(name) + QStringLiteral(".wav");
+    return {};
+}
+
+std::optional<std::vector<std::uint8_t>> QtResourceReader::read(const std::string& type, const std::string& name)
+{
+    const QString file = path(type, name);
+    if (file.isEmpty())
+        return std::nullopt;
+    // The sounds are stored uncompressed: one copy straight out of the program.
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+        const auto* begin = resource.data();
+        std::vector<std::uint8_t> bytes(begin, begin + resource.size());
+        if (insideProgram(begin))
+            copied_.emplace_back(begin, std::size_t(resource.size()));
+        return bytes;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+} // namespace zandor

@@ -1,0 +1,95 @@
+#include "SoundChannel.h"
+
+#include "SoundWorker.h"
+
+#include <QThread>
+
+namespace zandor {
+
+SoundChannel::SoundChannel(SoundBank& bank, PlayerMaker makePlayer)
+    : mailbox_(std::make_shared<SoundMailbox>()), thread_(new QThread),
+      worker_(new SoundWorker(bank, mailbox_, std::move(makePlayer)))
+{
+    thread_->setObjectName(QStringLiteral("sound"));
+    worker_->moveToThread(thread_);
+}
+
+SoundChannel::~SoundChannel() { shutdown(); }
+
+void SoundChannel::play(int sound) { post(false, sound, false); }
+
+void SoundChannel::playLooped(int sound) { post(false, sound, true); }
+
+void SoundChannel::stop() { post(true, 0, false); }
+
+void SoundChannel::post(bool stop, int sound, bool looped)
+{
+    SoundRequest r;
+    r.stop = stop;
+    r.looped = looped;
+    r.sound = sound;
+    r.at = SoundRequest::Clock::now();
+    bool wake = false;
+    {
+        std::lock_guard g(mailbox_->lock);
+        if (mailbox_->closing)
+            return; // the program is ending: the last request has been made
+        mailbox_->waiting = r;
+        wake = !mailbox_->wakePosted && worker_;
+        if (wake)
+            mailbox_->wakePosted = true;
+    }
+    if (wake)
+        QMetaObject::invokeMethod(worker_, [w = worker_] { w->take(); }, Qt::QueuedConnection);
+}
+
+void SoundChannel::loadBank(std::unique_ptr<ResourceReader> resources)
+{
+    if (!thread_ || !resources)
+        return;
+    if (!running_) {
+        running_ = true;
+        thread_->start();
+    }
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, r = std::shared_ptr<ResourceReader>(std::move(resources))] { w->loadBank(*r); },
+        Qt::QueuedConnection);
+}
+
+void SoundChannel::start()
+{
+    if (started_ || !thread_)
+        return;
+    started_ = true;
+    if (!running_) {
+        running_ = true;
+        thread_->start();
+    }
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->begin(); }, Qt::QueuedConnection);
+}
+
+bool SoundChannel::shutdown(int waitMs)
+{
+    if (!thread_)
+        return true;
+    {
+        std::lock_guard g(mailbox_->lock);
+        mailbox_->closing = true;
+    }
+    bool ended = true;
+    if (running_) {
+        QMetaObject::invokeMethod(worker_, [w = worker_] { w->finish(); }, Qt::QueuedConnection);
+        ended = thread_->wait(QDeadlineTimer(waitMs));
+    }
+    if (ended) {
+        delete worker_;
+        delete thread_;
+    }
+    // Otherwise the thread is stuck in the device: it and its worker are left
+    // as they are, and nothing here touches them again.
+    worker_ = nullptr;
+    thread_ = nullptr;
+    return ended;
+}
+
+} // namespace zandor
