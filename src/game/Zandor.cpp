@@ -60,6 +60,7 @@ void Zandor::wireHandlers()
     for (int n = 1; n <= 26; ++n)
         c.lin(n).onMouseMove = [this, n] { viewer.hoverMarker(n); };
     c.Btnreturn2game.onClick = [this] { viewer.close(); };
+    openPaylineViewer = [this] { viewer.open(); };
 
     // The gamble.
     GambleControls& g = c.gamble;

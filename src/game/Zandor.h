@@ -76,8 +76,7 @@ public:
     PayTableWindow payTable;
     AboutWindow aboutWindow;
 
-    // What the menu's VIEW PAYLINES button opens: the payline viewer. Set where
-    // the viewer is built; until then the button does nothing.
+    // What the menu's VIEW PAYLINES button opens: the payline viewer.
     std::function<void()> openPaylineViewer;
 
 private:

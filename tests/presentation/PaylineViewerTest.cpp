@@ -65,6 +65,20 @@ TEST_F(PaylineViewerTest, OpeningHidesTheGameAndStopsTheFlash)
     EXPECT_TRUE(g().t.Timer4.enabled()); // goes on, into the hidden reels
 }
 
+TEST_F(PaylineViewerTest, TheMenusViewPaylinesButtonOpensItAndTheMenuGoes)
+{
+    g().c.btnopenmenu.mouseMove();
+    ASSERT_TRUE(g().c.menupic.visible());
+    g().c.viewpaylines.click();
+    EXPECT_TRUE(game->viewer.isOpen());
+    EXPECT_FALSE(g().c.Picture[1]->visible());
+    EXPECT_TRUE(g().c.Btnreturn2game.visible());
+    EXPECT_FALSE(g().c.menupic.visible());
+    g().c.Btnreturn2game.click();
+    expectGameView();
+    EXPECT_FALSE(g().c.menupic.visible()); // closing does not bring the menu back
+}
+
 TEST_F(PaylineViewerTest, MarkersDrawTheirPaylinesWhole)
 {
     game->viewer.open();
