@@ -56,7 +56,7 @@ DialogWindow::DialogWindow(Model model, ArtLibrary& art, AppFonts& fonts, QWidge
     setFocusPolicy(Qt::StrongFocus);
     // A window built later for the same model takes the tree over; this one,
     // once deleted, leaves it alone.
-    model_.tree->onChange = [self = QPointer<DialogWindow>(this)] {
+    model_.tree->onChange = [self = QPointer<DialogWindow>(this)](const Control&) {
         if (self)
             self->update();
     };

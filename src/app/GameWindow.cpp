@@ -22,7 +22,7 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
     setFocusPolicy(Qt::StrongFocus);
     repaint_.setSingleShot(true);
     repaint_.setTimerType(Qt::PreciseTimer);
-    connect(&repaint_, &QTimer::timeout, this, [this] { update(); });
+    connect(&repaint_, &QTimer::timeout, this, [this] { update(toWidget(takeChanges())); });
     release_.setSingleShot(true);
     release_.setInterval(1000);
     connect(&release_, &QTimer::timeout, this, [this] { art_.releaseSheets(); });
@@ -42,7 +42,7 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
         else
             release_.start();
     });
-    game_.tree.onChange = [this] { changed(); };
+    game_.tree.onChange = [this](const Control& c) { changed(c); };
     pump_.arm();
 }
 
@@ -61,26 +61,58 @@ void GameWindow::syncTitle()
         setWindowTitle(title);
 }
 
-void GameWindow::changed()
+void GameWindow::changed(const Control& c)
 {
+    changes_ += renderer_.damage(c, fit());
     if (repaint_.isActive())
         return;
     const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : 1000;
     repaint_.start(int(qMax<qint64>(0, 16 - since)));
 }
 
-void GameWindow::paintEvent(QPaintEvent*)
+QRegion GameWindow::takeChanges(QSize surface)
+{
+    const QSize own = deviceSize();
+    QRegion changes = surface.isEmpty() || surface == own ? changes_ : QRegion(QRect(QPoint(0, 0), surface));
+    changes_ = QRegion();
+    return changes;
+}
+
+QRegion GameWindow::toWidget(const QRegion& device) const
+{
+    const double dpr = devicePixelRatioF();
+    if (dpr == 1)
+        return device;
+    QRegion widget;
+    for (const QRect& r : device)
+        widget += QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr).toAlignedRect();
+    return widget;
+}
+
+void GameWindow::repaintChanges()
+{
+    const QRegion changes = takeChanges();
+    if (!changes.isEmpty())
+        repaint(toWidget(changes));
+}
+
+void GameWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF()); // draw in device pixels
-    paintSurface(p, deviceSize(), viewLimit());
+    const double dpr = devicePixelRatioF();
+    p.scale(1 / dpr, 1 / dpr); // draw in device pixels
+    QRegion area;
+    for (const QRect& r : e->region())
+        area += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
+    paintSurface(p, deviceSize(), viewLimit(), area);
     p.end();
     if (forgetAhead_) {
         forgetAhead_ = false;
         art_.dropRenderedExcept(ViewFit(deviceSize()).scale());
     }
     sincePaint_.start();
-    repaint_.stop();
+    if (changes_.isEmpty())
+        repaint_.stop(); // a paint the system asked for leaves the changes their own
     syncTitle();
     if (art_.holdsSheets() && wanted_.empty())
         release_.start();
@@ -146,10 +178,10 @@ void GameWindow::forgetAhead()
     update();
 }
 
-void GameWindow::paintSurface(QPainter& p, QSize surface, QSize limit)
+void GameWindow::paintSurface(QPainter& p, QSize surface, QSize limit, const QRegion& area)
 {
     const ViewFit fit(surface, limit);
-    renderer_.paint(p, fit);
+    renderer_.paint(p, fit, area);
     if (fit.scale() != symbolsAt_) {
         // Every symbol a spin can bring, made while the player looks at the window.
         symbolsAt_ = fit.scale();

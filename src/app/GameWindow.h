@@ -1,7 +1,8 @@
 #pragma once
 // The main game window on screen: paints the game's controls, scaled from the
 // 800 by 600 design to any size with its aspect kept, and forwards the mouse
-// and the keyboard to the game. It holds no rule of the game.
+// and the keyboard to the game. It holds no rule of the game. It repaints only
+// where something changed: the places the changed controls covered and cover now.
 #include "AppFonts.h"
 #include "ArtLibrary.h"
 #include "PointerRouter.h"
@@ -32,13 +33,21 @@ public:
     // size next (the large mode). forgetAhead() lets go of those not used by then.
     void renderAheadLater(QSize surface);
     void forgetAhead();
-    // Paints the whole window onto a surface of that many device pixels; the
-    // painter draws in device pixels. With a limit, the design grows no larger
-    // than that (ViewFit).
-    void paintSurface(QPainter& p, QSize deviceSize, QSize limit = {});
+    // Paints the window onto a surface of that many device pixels, or only the
+    // area of it when one is given; the painter draws in device pixels. With a
+    // limit, the design grows no larger than that (ViewFit).
+    void paintSurface(QPainter& p, QSize deviceSize, QSize limit = {}, const QRegion& area = QRegion());
     // The most device pixels the screens can show of the window: the window is
     // never made larger, and nothing is painted or rendered beyond it.
     QSize viewLimit() const;
+    // What has changed since it was last asked, in device pixels of a surface of
+    // that size (the window's own by default), and forgets it: the area a paint
+    // of that surface must cover.
+    QRegion takeChanges(QSize deviceSize = {});
+    // Paints what changed at once (an animation frame).
+    void repaintChanges();
+    // Device pixels covered by the last paint.
+    long lastPaintArea() const { return renderer_.lastPaintArea(); }
     // The window painted into an image of its own size at the given pixel ratio.
     QImage grabDesign(double devicePixelRatio);
     // Called after every paint with the number of paints so far.
@@ -62,8 +71,10 @@ protected:
     bool event(QEvent*) override;
 
 private:
-    // Called whenever something visible changed: repaints at most once a refresh.
-    void changed();
+    // Called whenever something visible changed: repaints its place at most once a
+    // refresh.
+    void changed(const Control& c);
+    QRegion toWidget(const QRegion& device) const;
     // After every call into the game: its timers and caption may have changed.
     void afterGameCall();
     void syncTitle();
@@ -89,6 +100,7 @@ private:
     QTimer later_;   // renders the pictures of `wanted_`, one each time the window is idle
     std::vector<ArtLibrary::Want> wanted_;
     QElapsedTimer sincePaint_;
+    QRegion changes_; // device pixels of the window's surface
     long paints_ = 0;
     double symbolsAt_ = 0; // scale all reel symbols were last asked for at
     bool forgetAhead_ = false; // after the next paint, only its own scale's pictures are kept

@@ -77,7 +77,7 @@ QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main)
         if (model_.loaded)
             sync();
     });
-    model_.tree.onChange = [this] { syncLater_.start(0); };
+    model_.tree.onChange = [this](const Control&) { syncLater_.start(0); };
     sync();
 }
 

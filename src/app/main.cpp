@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     dialogs.setParent(&window);
     // The pay table and the about window, built over the game window when shown.
     GameDialogs gameDialogs(game, host, window);
-    clock.paintNow = [&window] { window.repaint(); };
+    clock.paintNow = [&window] { window.repaintChanges(); };
     window.onPainted = [&sound](long n) {
         StartupTrace::mark("painted", n);
         if (n == 1)

@@ -16,7 +16,7 @@ bool Control::shown() const
     return true;
 }
 
-void Control::changed() { tree_.touch(); }
+void Control::changed() { tree_.touch(*this); }
 
 void Control::setVisible(bool on)
 {

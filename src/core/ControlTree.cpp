@@ -16,11 +16,11 @@ Control* ControlTree::find(const std::string& name, int index)
     return nullptr;
 }
 
-void ControlTree::touch()
+void ControlTree::touch(const Control& changed)
 {
     ++revision_;
     if (onChange)
-        onChange();
+        onChange(changed);
 }
 
 } // namespace zandor

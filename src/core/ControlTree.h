@@ -1,7 +1,7 @@
 #pragma once
 // All controls of one window, in creation order, with a revision number that
 // changes whenever something a player could see changes. The front end repaints
-// only when the revision moves.
+// only when the revision moves, and only where the changed controls lie.
 #include "Control.h"
 
 #include <deque>
@@ -21,12 +21,13 @@ public:
     Control* find(const std::string& name, int index = 0);
 
     std::uint64_t revision() const { return revision_; }
-    // Called after every visible change (the app asks for a repaint there).
-    std::function<void()> onChange;
+    // Called after every visible change of a control (the app asks for a repaint
+    // of the place it covered and covers now).
+    std::function<void(const Control&)> onChange;
 
 private:
     friend class Control;
-    void touch();
+    void touch(const Control& changed);
 
     std::deque<Control> controls_;
     std::uint64_t revision_ = 0;

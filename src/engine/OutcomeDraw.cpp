@@ -36,6 +36,8 @@ void OutcomeDraw::resetPresentation()
     for (w.mod.FlashPhase = static_cast<std::int16_t>(w.st.LinesPlayed + 1); w.mod.FlashPhase <= 25; ++w.mod.FlashPhase)
         c.lin(w.mod.FlashPhase).show();
     w.mod.FlashPhase = 26;
+    // Payline 1's second marker too: a flash stopped while it drew line 1 left it hidden.
+    c.lin(26).show();
     c.Lineflash.each([](Control& l) { l.hide(); });
     w.doEvents();
 

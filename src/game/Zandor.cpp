@@ -5,7 +5,8 @@
 namespace zandor {
 
 Zandor::Zandor(Services services, Modzandor& mod)
-    : window(services, mod), presentation(window), banners(window), pools(window), credits(window, banners),
+    : window(services, mod), presentation(window), flash(window), symbols(window), lines(window),
+      viewer(window), banners(window), pools(window), credits(window, banners),
       ball(window, pools, credits), jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
       gamble(window, credits, jackpots), reels(window, credits), settle(window, reels, freeSpins, jackpots),
       draw(window, settle, presentation), spin(window, draw, credits, jackpots), autoplay(window, jackpots),
@@ -44,6 +45,22 @@ void Zandor::wireHandlers()
     t.tmrcoins.onTick = [this] { credits.coinTick(); };
     t.Timerwincounter.onTick = [this] { credits.winCounterTick(); };
     t.tmrshowbuttons.onTick = [this] { credits.showButtonsTick(); };
+
+    // What the reels show of a win.
+    t.tmrlineflash.onTick = [this] { flash.tick(); };
+    t.Timer4.onTick = [this] { symbols.wildTick(); };
+    t.timerwild.onTick = [this] { symbols.freeSpinWildTick(); };
+    t.Timerscatters.onTick = [this] { symbols.scatterTick(); };
+
+    // Lines played, and the paylines shown whole.
+    for (int k = 1; k <= 5; ++k) {
+        c.payline(k).onMouseDown = [this, k](int) { lines.press(k); };
+        c.payline(k).onMouseUp = [this, k](int) { lines.release(k); };
+    }
+    for (int n = 1; n <= 26; ++n)
+        c.lin(n).onMouseMove = [this, n] { viewer.hoverMarker(n); };
+    c.Btnreturn2game.onClick = [this] { viewer.close(); };
+    openPaylineViewer = [this] { viewer.open(); };
 
     // The gamble.
     GambleControls& g = c.gamble;

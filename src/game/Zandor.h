@@ -22,6 +22,10 @@
 #include "lifecycle/OptionsStatistics.h"
 #include "lifecycle/OptionsWindow.h"
 #include "lifecycle/PlayerSlots.h"
+#include "presentation/FlashCycle.h"
+#include "presentation/LineSelection.h"
+#include "presentation/PaylineViewer.h"
+#include "presentation/SymbolAnimations.h"
 #include "presentation/WinPresentation.h"
 #include "screens/AboutWindow.h"
 #include "screens/LinkOpener.h"
@@ -45,6 +49,10 @@ public:
 
     // The parts, each built after the parts it calls.
     WinPresentation presentation;
+    FlashCycle flash;
+    SymbolAnimations symbols;
+    LineSelection lines;
+    PaylineViewer viewer;
     FreeSpinBanners banners;
     JackpotPools pools;
     Credits credits;
@@ -68,8 +76,7 @@ public:
     PayTableWindow payTable;
     AboutWindow aboutWindow;
 
-    // What the menu's VIEW PAYLINES button opens: the payline viewer. Set where
-    // the viewer is built; until then the button does nothing.
+    // What the menu's VIEW PAYLINES button opens: the payline viewer.
     std::function<void()> openPaylineViewer;
 
 private:

@@ -1,4 +1,6 @@
 #include "AppTestSupport.h"
+#include "app/AppClock.h"
+#include "core/SeededRandom.h"
 #include "GameFixture.h"
 #include "app/GameWindow.h"
 #include "app/Placement.h"
@@ -27,6 +29,10 @@ const std::map<std::string, QRgb> kArt = {
     {"symbol_3", 0xff0000ff},   {"symbol_4", 0xffffff00}, {"symbol_5", 0xffff00ff}, {"symbol_6", 0xff00ffff},
     {"symbol_7", 0xff800000},   {"symbol_8", 0xff008000}, {"symbol_9", 0xff000080}, {"symbol_10", 0xff808000},
     {"wild", 0xff800080},       {"scatter", 0xff008080},  {"bell", 0xffc0c0c0},
+    // Cell boxes and markers, for the win presentation.
+    {"ImageList2_1", 0xffe0a000}, {"ImageList2_2", 0xffe0c000}, {"ImageList2_19", 0xffa08040},
+    {"ImageList2_20", 0xffa08050}, {"ImageList2_21", 0xffa08060}, {"linepics_3", 0xff40c040},
+    {"linepics_7", 0xffc04040},   {"linepics_28", 0xff606060},
 };
 
 class GameWindowTest : public test::GameFixture {
@@ -244,4 +250,92 @@ TEST_F(GameWindowTest, TheLargestCreditFitsItsReadOutBesideItsDollars)
     EXPECT_TRUE(coinsDiffer);
     EXPECT_TRUE(dollarsDiffer);
     EXPECT_EQ(g().c.Lblcredit.text(), "$ 21474836.46");
+}
+
+// Painting only the places of what changed leaves the same picture as painting
+// everything, at any size, and after a win it is a small part of the window.
+TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)
+{
+    mod.bank = 10000;
+    // Sizes the test screen holds (the window is never larger than the screens):
+    // the design size, smaller scales with fractions, and bars above and below.
+    for (const QSize size : {QSize(800, 600), QSize(640, 480), QSize(533, 400), QSize(800, 500)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QImage partial(size, QImage::Format_RGB32);
+        {
+            QPainter p(&partial);
+            window->paintSurface(p, size);
+        }
+        window->takeChanges();
+        auto step = [&](const char* what, double mostOfSurface) {
+            const QRegion changes = window->takeChanges();
+            {
+                QPainter p(&partial);
+                window->paintSurface(p, size, {}, changes);
+            }
+            EXPECT_LE(window->lastPaintArea(), mostOfSurface * size.width() * size.height()) << what;
+            const QImage full = window->grabDesign(1.0);
+            EXPECT_TRUE(partial == full) << what;
+        };
+        // A spin on 10 lines: lines 3 and 7 win.
+        st().LinesPlayed = 10;
+        random.outcome({2, 3, 1, 1, 1}, 2, 1);
+        bet(1);
+        step("the spin", 1.0);
+        for (int tick = 0; tick < 12; ++tick) {
+            run(150);
+            step("the flash", 0.25);
+        }
+        g().c.payline(2).mouseDown(); // five lines: markers change
+        step("a line button", 0.25);
+        g().c.payline(2).mouseUp();
+        g().c.LABWIN.setText("a much longer text than before");
+        g().c.Picture[3]->hide();
+        step("a label and a reel window", 0.5);
+        g().c.Picture[3]->show();
+        g().c.LABWIN.setText("short");
+        step("back again", 0.5);
+    }
+}
+
+// The winning-line flash holds the game for 150 ms on every tick: no game timer
+// runs then, but the window paints what the tick drew.
+TEST(FlashPauseTest, TheWindowPaintsWhileAFlashTickHoldsTheGame)
+{
+    test::ensureQtApp();
+    AppClock clock;
+    Scheduler scheduler(clock);
+    SeededRandom random;
+    SilentOutput sound;
+    SilentDialogs dialogs;
+    MemorySettingsStore store;
+    NoWindowHost host;
+    Modzandor mod;
+    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
+    GameWindow window(game.window);
+    long paints = 0;
+    window.onPainted = [&](long n) { paints = n; };
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (paints == 0 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_GT(paints, 0);
+
+    WindowState& st = game.window.st;
+    st.LineWin[2] = 2; // line 2 won, three in a row
+    st.LineWinLength[2] = 3;
+    st.LineIndex = 26;
+    mod.FlashPhase = 0;
+    game.window.t.tmrlineflash.start();
+    game.window.t.Timer4.start(); // falls due during the pause
+    const long before = paints;
+    const std::int64_t start = clock.now();
+    game.flash.tick();
+    EXPECT_GE(clock.now() - start, 150);
+    EXPECT_TRUE(game.window.c.Lineflash(1).visible());
+    EXPECT_GT(paints, before);              // painted inside the pause
+    EXPECT_LT(window.lastPaintArea(), 800 * 600 / 4); // the line, its marker and three cells
+    EXPECT_EQ(game.window.t.Timer4.ticks(), 0); // held
 }

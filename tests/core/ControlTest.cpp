@@ -59,7 +59,10 @@ TEST(ControlTest, RevisionMovesOnlyWhenSomethingVisibleChanges)
     ControlTree tree;
     Control& label = tree.add("label", 0, ControlKind::Label);
     int repaints = 0;
-    tree.onChange = [&] { ++repaints; };
+    tree.onChange = [&](const Control& c) {
+        EXPECT_EQ(&c, &label);
+        ++repaints;
+    };
     label.setText("Good Luck");
     label.setText("Good Luck");
     label.show(); // already visible

@@ -151,8 +151,11 @@ TEST_F(AutoplayTest, RepeatsTheBetAPauseAfterEachSettlementUntilSwitchedOff)
     ASSERT_EQ(pressed.size(), 3u);
     for (std::size_t i = 1; i < pressed.size(); ++i) {
         const std::int64_t wait = pressed[i].at - settled[i - 1];
+        // After the win the winning-line flash holds the window 150 ms on each of
+        // its ticks, so the idle ticks come every 150 ms instead of every 100.
+        const std::int64_t most = i == 1 ? 15 * 150 + 400 : 1900;
         EXPECT_GE(wait, 1500) << "spin " << i + 1;
-        EXPECT_LE(wait, 1900) << "spin " << i + 1;
+        EXPECT_LE(wait, most) << "spin " << i + 1;
         EXPECT_EQ(pressed[i].button, 2);
     }
     EXPECT_EQ(mod.bank, 1000 - 3 * 50 + 128);

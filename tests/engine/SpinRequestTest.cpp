@@ -276,6 +276,28 @@ TEST_F(SpinRequestTest, NoSpinWhileAFinishedFeatureWaitsToBeCollected)
     EXPECT_EQ(mod.games, 1);
 }
 
+// Pending events run inside a spin; a spin asked for there is not started inside
+// it, whoever asks (the free-spin timer, a key, a bet picture).
+TEST_F(SpinRequestTest, ASpinIsNeverStartedInsideAnother)
+{
+    mod.bank = 1000;
+    int asked = 0;
+    probeEveryDoEvents([&] {
+        if (asked < 3) {
+            ++asked;
+            g().c.play(1).press();
+        }
+    });
+    spinAt(kNoWin, 25);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(mod.bank, 975);
+    // The next spin is started as usual.
+    spinAt(kNoWin, 25);
+    EXPECT_EQ(mod.games, 2);
+}
+
 TEST_F(SpinRequestTest, DuringAutoplayTheControlsStayDisabledBetweenSpins)
 {
     mod.bank = 1000;

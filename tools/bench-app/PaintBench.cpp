@@ -2,7 +2,9 @@
 // spin at 1x and 2x (every reel strip between cells, as during the animation),
 // the idle window, the frames of the features (a free spin with its banner, the
 // jackpot ball running, the won tier sparkling, the awarded banner sliding in),
+// one tick of the winning-line flash after a win (only what changed is painted),
 // and the very first paint with no artwork rendered yet.
+#include "ScriptedDraws.h"
 #include "app/GameWindow.h"
 #include "features/rules/JackpotRules.h"
 #include "game/Zandor.h"
@@ -11,6 +13,8 @@
 #include "core/VirtualClock.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -96,7 +100,7 @@ struct Game {
 
     VirtualClock clock;
     Scheduler scheduler{clock};
-    SeededRandom random{7};
+    bench::ScriptedDraws random;
     SilentOutput sound;
     SilentDialogs dialogs;
     MemorySettingsStore store;
@@ -177,6 +181,65 @@ void BM_FirstPaint(benchmark::State& state)
     }
 }
 
+// One tick of the winning-line flash after a win on four lines with two scatters:
+// the game runs on its own clock to the next flash tick (not timed), then what
+// changed is painted. The scatter animation and the base-game wild timer tick in
+// between, as they do in play.
+void BM_PaintFlashTick(benchmark::State& state)
+{
+    const double ratio = state.range(0) / 100.0;
+    Game g;
+    const QSize size = QSize(800, 600) * ratio;
+    g.window->resize(size); // a device pixel ratio of 1: this many device pixels
+    g.game->lifecycle.load();
+    g.random.outcome(bench::kPresentedWin);
+    g.game->window.c.play(1).press();
+    g.scheduler.runFor(5000, [&](std::int64_t t) { g.clock.set(t); }); // the win meter settles
+    QImage surface(size, QImage::Format_RGB32);
+    {
+        QPainter warm(&surface);
+        g.window->paintSurface(warm, surface.size());
+    }
+    g.window->takeChanges();
+    Timer& flash = g.game->window.t.tmrlineflash;
+    long area = 0, rects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const long ticks = flash.ticks();
+        while (flash.ticks() == ticks && flash.enabled())
+            g.scheduler.runFor(10, [&](std::int64_t t) { g.clock.set(t); });
+        const QRegion changes = g.window->takeChanges(size);
+        rects += changes.rectCount();
+        state.ResumeTiming();
+        QPainter p(&surface);
+        g.window->paintSurface(p, size, {}, changes);
+        p.end();
+        benchmark::DoNotOptimize(surface.constBits());
+        area += g.window->lastPaintArea();
+    }
+    state.counters["area_px"] = double(area) / double(state.iterations());
+    state.counters["rects"] = double(rects) / double(state.iterations());
+    state.counters["area_pct"] = 100.0 * double(area) / double(state.iterations()) / (size.width() * size.height());
+}
+
+// The game's own work over one flash tick (the flash, the wild and scatter
+// timers, the tick timer), without painting.
+void BM_FlashTickGame(benchmark::State& state)
+{
+    Game g;
+    g.game->lifecycle.load();
+    g.random.outcome(bench::kPresentedWin);
+    g.game->window.c.play(1).press();
+    g.scheduler.runFor(5000, [&](std::int64_t t) { g.clock.set(t); });
+    Timer& flash = g.game->window.t.tmrlineflash;
+    for (auto _ : state) {
+        const long ticks = flash.ticks();
+        while (flash.ticks() == ticks && flash.enabled())
+            g.scheduler.runFor(10, [&](std::int64_t t) { g.clock.set(t); });
+        benchmark::DoNotOptimize(g.window->takeChanges());
+    }
+}
+
 BENCHMARK(BM_PaintMidSpin)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintIdle)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintFreeSpin)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -184,13 +247,24 @@ BENCHMARK(BM_PaintBallRun)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintWonTier)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintBannerSlide)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstPaint)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PaintFlashTick)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlashTickGame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on a screen that holds the window at 2x (it is never made larger
+    // than the screens).
+    QTemporaryDir config;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QFile json(config.filePath("screen.json"));
+        json.open(QIODevice::WriteOnly);
+        json.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2048, "height": 1536,
+                       "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        json.close();
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + json.fileName()).toUtf8());
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
