@@ -205,10 +205,12 @@ TEST(PayTablePicture, EachBoxShowsTheSymbolWhoseFiguresItsPlateHolds)
         const int x = plate.left - 6 + 19, y = plate.top - 58 + 3;
         // Its own picture matches clearly better than any other symbol's.
         const double own = distance(symbols[plate.symbol], x, y);
-        for (const auto& [s, picture] : symbols)
-            if (s != plate.symbol)
+        for (const auto& [s, picture] : symbols) {
+            if (s != plate.symbol) {
                 EXPECT_LT(own * 2, distance(picture, x, y))
                     << "the box at " << x << "," << y << " looks more like symbol " << s << " than " << plate.symbol;
+            }
+        }
     }
 }
 
