@@ -2,7 +2,10 @@
 # programs answer --version and --help and refuse an unknown option, and the
 # launcher, icons, metainfo and man pages are in place. The desktop file and
 # the metainfo are validated when the validators are installed.
-#   cmake -DBUILD=<build dir> -DPREFIX=<empty folder> -DAPP_ID=<id> -DVERSION=<v> -P CheckInstall.cmake
+# Every screenshot the metainfo names is a PNG in the screenshots folder of
+# the size the metainfo gives.
+#   cmake -DBUILD=<build dir> -DPREFIX=<empty folder> -DAPP_ID=<id> -DVERSION=<v>
+#         -DSCREENSHOTS=<folder> -P CheckInstall.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
@@ -50,6 +53,31 @@ foreach(program zandor zandor-paysheet)
   expect_run(${program} --version 0 "^${program} ${VERSION}\n$")
   expect_run(${program} --help 0 "--version")
   expect_run(${program} --no-such-option 2 "no-such-option")
+endforeach()
+
+file(READ "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml" metainfo)
+string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>" images "${metainfo}")
+if(NOT images)
+  message(FATAL_ERROR "the metainfo names no screenshot")
+endif()
+foreach(image IN LISTS images)
+  string(REGEX REPLACE ".*width=\"([0-9]+)\" height=\"([0-9]+)\">.*/([^/<]+)</image>" "\\1;\\2;\\3" fields "${image}")
+  list(GET fields 0 want_width)
+  list(GET fields 1 want_height)
+  list(GET fields 2 name)
+  set(png "${SCREENSHOTS}/${name}")
+  if(NOT EXISTS "${png}")
+    message(FATAL_ERROR "screenshot ${name} is named in the metainfo but not in ${SCREENSHOTS}")
+  endif()
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  file(READ "${png}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 8 width_hex)
+  string(SUBSTRING "${header}" 40 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT width EQUAL want_width OR NOT height EQUAL want_height)
+    message(FATAL_ERROR "screenshot ${name} is ${width}x${height}, the metainfo says ${want_width}x${want_height}")
+  endif()
 endforeach()
 
 find_program(DESKTOP_VALIDATE desktop-file-validate)
