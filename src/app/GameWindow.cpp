@@ -268,6 +268,8 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
 
 bool GameWindow::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowBlocked)
+        router_.dropPress(); // the pointer goes to the window over this one
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const std::string tip = router_.tooltipAt(toDesign(help->pos()));

@@ -26,6 +26,10 @@ public:
     // press); false when there is none: the pointer is over the window's bare
     // surface.
     bool move(QPointF point);
+    // Another window took the pointer while a button was held (a dialog opened
+    // by the press): the release will go there, so the press is over. The
+    // control that held it gets no release and no click.
+    void dropPress() { captured_ = nullptr; }
     // The tip of the control under the pointer (empty over a disabled one).
     std::string tooltipAt(QPointF point);
 

@@ -171,6 +171,28 @@ TEST_F(GameWindowTest, ClicksLandOnTheDesignInALetterboxedWindow)
     EXPECT_EQ(mod.bank, 10000);
 }
 
+TEST_F(GameWindowTest, APressThatOpensAnotherWindowEndsThere)
+{
+    // The options button opens its window on the press; the release then goes
+    // to that window, never to this one. Afterwards the pointer must reach the
+    // controls under it again: the menu opens on hovering its button.
+    const QPointF options(522, 497), menu(750, 30);
+    QMouseEvent down(QEvent::MouseButtonPress, options, window->mapToGlobal(options), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &down);
+    ASSERT_FALSE(g().enabled) << "the options window is open";
+    QEvent blocked(QEvent::WindowBlocked), unblocked(QEvent::WindowUnblocked);
+    QCoreApplication::sendEvent(window.get(), &blocked);
+    g().enabled = true; // the options window closed
+    QCoreApplication::sendEvent(window.get(), &unblocked);
+    QMouseEvent move(QEvent::MouseMove, menu, window->mapToGlobal(menu), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &move);
+    EXPECT_TRUE(g().c.menupic.shown());
+    run(200); // the pressed look ends with the button-picture tick
+    EXPECT_TRUE(g().c.btnoptions.shown());
+}
+
 TEST_F(GameWindowTest, AWindowMadeLargerThanTheScreenIsKeptWithinItAndPaintsNoLarger)
 {
     window->show();
