@@ -86,14 +86,6 @@ bool getSpin(std::string_view text, SpinRecord& s)
 
 } // namespace
 
-std::int32_t GameRecord::featureWin() const
-{
-    std::int64_t sum = freeSpins.empty() ? 0 : spin.win;
-    for (const SpinRecord& f : freeSpins)
-        sum += f.win;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX));
-}
-
 std::string GameRecord::toLine() const
 {
     std::string out;

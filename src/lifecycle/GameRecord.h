@@ -4,6 +4,7 @@
 // followed it (the free spins, a jackpot, the gamble's cards, the take-win).
 // A record is kept as one line of text; toLine and fromLine are exact inverses.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,7 +56,14 @@ struct GameRecord {
     std::int32_t takeWin = 0;      // what the take-win button collected
 
     std::int32_t bet() const { return static_cast<std::int32_t>(lines) * coinsPerLine; }
-    std::int32_t featureWin() const;
+    // The free-spin feature's total: the triggering spin's win and every free spin's.
+    std::int32_t featureWin() const
+    {
+        std::int64_t sum = freeSpins.empty() ? 0 : spin.win;
+        for (const SpinRecord& f : freeSpins)
+            sum += f.win;
+        return static_cast<std::int32_t>(sum > INT32_MAX ? INT32_MAX : sum);
+    }
 
     std::string toLine() const;
     // Nothing when the text is not a whole record.

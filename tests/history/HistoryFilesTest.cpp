@@ -3,6 +3,8 @@
 // reads), damaged files set aside, a deleted slot's file gone.
 #include "lifecycle/GameHistory.h"
 #include "lifecycle/HistoryFiles.h"
+#include "lifecycle/HistoryWriter.h"
+#include "core/MemoryHistoryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <mutex>
+#include <vector>
 #include <cstdlib>
 #include <random>
 #include <sys/wait.h>
@@ -91,6 +96,55 @@ TEST_F(HistoryFilesTest, ADamagedFileIsSetAsideNeverOverAnEarlierOne)
     // A folder where the file belongs is no history: it reads as damaged, not as none.
     ASSERT_TRUE(QDir().mkpath(files.fileOf(5)));
     EXPECT_EQ(files.read(5), std::string());
+}
+
+// A store that takes its time over each write, and notes the order of what it is asked.
+class SlowStore : public MemoryHistoryStore {
+public:
+    bool write(int slot, const std::string& text) override
+    {
+        usleep(20000);
+        std::lock_guard lock(m);
+        log.push_back(std::to_string(slot) + ":" + text);
+        return MemoryHistoryStore::write(slot, text);
+    }
+    std::vector<std::string> logged()
+    {
+        std::lock_guard lock(m);
+        return log;
+    }
+    std::mutex m;
+    std::vector<std::string> log;
+};
+
+TEST(HistoryWriterTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBeforeRemoving)
+{
+    SlowStore slow;
+    {
+        HistoryWriter writer(slow);
+        writer.write(1, "a");
+        writer.write(1, "b"); // may replace "a" before it is written
+        writer.write(2, "x");
+        EXPECT_EQ(writer.read(1), "b"); // what was handed over, written or not
+        writer.write(1, "c");
+        writer.flush();
+        EXPECT_EQ(slow.texts.at(1), "c");
+        EXPECT_EQ(slow.texts.at(2), "x");
+        const auto log = slow.logged();
+        EXPECT_LE(log.size(), 4u);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "1:c"), 1);
+
+        writer.write(2, "y");
+        writer.remove(2); // never written after it is removed
+        EXPECT_EQ(slow.texts.count(2), 0u);
+        writer.write(3, "damaged");
+        writer.flush();
+        writer.setAside(3);
+        EXPECT_EQ(slow.setAsideTexts.at(3), "damaged");
+        writer.write(4, "last");
+    } // the end writes what is waiting
+    EXPECT_EQ(slow.texts.at(4), "last");
+    EXPECT_EQ(slow.texts.count(2), 0u);
 }
 
 // A writer killed at random moments: the file always holds a whole history, of
