@@ -11,6 +11,12 @@ HistoryOpener::HistoryOpener(Zandor& game, QWidget& owner, QString module)
 {
 }
 
+HistoryOpener::~HistoryOpener()
+{
+    QObject::disconnect(closing_);
+    delete window_.data();
+}
+
 void HistoryOpener::open()
 {
     if (window_)
@@ -35,7 +41,7 @@ void HistoryOpener::open()
     window_->setAttribute(Qt::WA_DeleteOnClose);
     w.enabled = false;
     game_.contextMenu.historyOpen = true;
-    QObject::connect(window_, &QObject::destroyed, [this] {
+    closing_ = QObject::connect(window_, &QObject::destroyed, [this] {
         game_.window.enabled = true;
         game_.contextMenu.historyOpen = false;
         if (onClosed)

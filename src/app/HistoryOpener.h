@@ -21,6 +21,10 @@ public:
     static constexpr const char* kMissing = "The game history cannot be shown: a part of the game is missing.";
 
     HistoryOpener(Zandor& game, QWidget& owner, QString module = HistoryModule::besideProgram());
+    // Closes a history window still open.
+    ~HistoryOpener();
+    HistoryOpener(const HistoryOpener&) = delete;
+    HistoryOpener& operator=(const HistoryOpener&) = delete;
     void open();
     // The open history window, or null.
     QDialog* window() const { return window_; }
@@ -35,6 +39,7 @@ private:
     MakeHistoryWindow make_ = nullptr;
     bool tried_ = false;
     QPointer<QDialog> window_;
+    QMetaObject::Connection closing_;
 };
 
 } // namespace zandor

@@ -107,6 +107,11 @@ int main(int argc, char** argv)
     // Each player slot's last games, in the per-user state folder, written on a
     // thread of their own so that no settlement waits for the disk.
     HistoryFiles historyFiles;
+    historyFiles.onDamagedFile = [&dialogs](const QString& file, const QString& keptAs) {
+        dialogs.message("The game history " + file.toStdString() + " was damaged and could not be read.\nIt has been kept as " +
+                            keptAs.toStdString() + ", and a new history begins.",
+                        ReportingSettingsStore::kTitle, MessageIcon::Warning);
+    };
     HistoryWriter historyWriter(historyFiles);
     Zandor game({scheduler, random, sound, dialogs, store, host, links, historyWriter}, mod);
     // The about window's link opens the game's own help page.
@@ -144,6 +149,7 @@ int main(int argc, char** argv)
     host.connect(game.lifecycle);
     game.lifecycle.loadSoundBank = [&sound] { sound.loadBank(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
+    game.history.games(); // the slot's history read now: a damaged one is told of at the start
     // Asked to end while start-up showed a message: the game has been saved and
     // closed already, before the event loop ran.
     if (game.lifecycle.ending())

@@ -55,8 +55,12 @@ void HistoryFiles::setAside(int slot)
     QString aside = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".damaged.%1").arg(n);
-    if (!QFile::rename(path, aside))
+    if (!QFile::rename(path, aside)) {
         QFile::remove(path); // never in the way of the next game
+        return;
+    }
+    if (onDamagedFile)
+        onDamagedFile(path, aside);
 }
 
 } // namespace zandor

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace zandor {
 
 class HistoryFiles : public HistoryStore {
@@ -27,6 +29,9 @@ public:
     bool write(int slot, const std::string& text) override;
     void remove(int slot) override;
     void setAside(int slot) override;
+
+    // Told of a file moved aside (its name, and the name it is kept under).
+    std::function<void(const QString& file, const QString& keptAs)> onDamagedFile;
 
     QString fileOf(int slot) const;
     const QString& folder() const { return folder_; }

@@ -83,8 +83,11 @@ TEST_F(HistoryFilesTest, TheStateFolderComesFromTheEnvironmentWhenItIsAbsolute)
 TEST_F(HistoryFilesTest, ADamagedFileIsSetAsideNeverOverAnEarlierOne)
 {
     HistoryFiles files(folder());
+    QStringList told;
+    files.onDamagedFile = [&](const QString& file, const QString& keptAs) { told << file << keptAs; };
     ASSERT_TRUE(files.write(4, "first damage"));
     files.setAside(4);
+    EXPECT_EQ(told, (QStringList{files.fileOf(4), files.fileOf(4) + ".damaged"}));
     ASSERT_TRUE(files.write(4, "second damage"));
     files.setAside(4);
     EXPECT_FALSE(files.read(4).has_value());
