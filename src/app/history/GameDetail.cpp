@@ -183,7 +183,7 @@ int GameDetail::draw(QPainter* p) const
         anything = true;
         heading(QStringLiteral("Jackpot"));
         text(kMargin, y, width, 22,
-             QStringLiteral("%1 jackpot   %2   (%3)").arg(tierName(g.jackpotTier)).arg(g.jackpot).arg(dollars(g.jackpot)),
+             QStringLiteral("%1   %2   (%3)").arg(tierName(g.jackpotTier)).arg(g.jackpot).arg(dollars(g.jackpot)),
              textFont(11, true), kWon);
         y += 30;
     }
