@@ -228,6 +228,15 @@ void GameWindow::mousePressEvent(QMouseEvent* e)
 {
     if (!game_.enabled) // another window of the game is open over this one
         return;
+    if (e->button() == Qt::RightButton && onContextMenu) {
+        // Controls that take a press keep taking the right button as they always have.
+        const Control* c = router_.controlAt(toDesign(e->position()));
+        if (!c || !(c->onMouseDown || c->onMouseUp || c->onClick)) {
+            onContextMenu(e->globalPosition().toPoint());
+            afterGameCall();
+            return;
+        }
+    }
     if (const int b = buttonCode(e->button())) {
         router_.press(toDesign(e->position()), b);
         afterGameCall();
@@ -256,6 +265,10 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
     // The window sees typed characters first while the game previews keys.
     if (!game_.enabled)
         return;
+    if (onWindowKey && onWindowKey(e->key())) {
+        afterGameCall();
+        return;
+    }
     const QString text = e->text();
     if (text.size() != 1 || text.at(0).unicode() >= 128 || !game_.keyPreview) {
         QWidget::keyPressEvent(e);

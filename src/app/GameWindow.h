@@ -52,6 +52,12 @@ public:
     QImage grabDesign(double devicePixelRatio);
     // Called after every paint with the number of paints so far.
     std::function<void(long)> onPainted;
+    // A right-click on the window where no control takes a press, at a place on
+    // the screen (the window's context menu).
+    std::function<void(QPoint globalPos)> onContextMenu;
+    // A key of the window itself (F11, Esc), seen before the game's keys; true
+    // when it was taken.
+    std::function<bool(int qtKey)> onWindowKey;
 
     // Where the design lies in the window, in the window's own coordinates.
     QRectF designArea() const;

@@ -52,6 +52,7 @@ public:
     // is drawn as large as the screen holds it.
     void setDisplayResolution(int width, int height) override;
     void restoreDisplayResolution() override;
+    bool displaySwitched() override { return fullWindow_.active(); }
     void setBusyPointer() override;
     void closeAndQuit() override;
     void showDialog(const std::string& name) override;

@@ -5,7 +5,9 @@
 #include "AudioModule.h"
 #include "DesktopLinks.h"
 #include "GameDialogs.h"
+#include "GameMenu.h"
 #include "GameWindow.h"
+#include "HistoryOpener.h"
 #include "HelpPage.h"
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
@@ -17,6 +19,8 @@
 #include "core/SeededRandom.h"
 #include "window/Money.h"
 #include "game/Zandor.h"
+#include "lifecycle/HistoryFiles.h"
+#include "lifecycle/HistoryWriter.h"
 #include "lifecycle/IniSettingsStore.h"
 #include "lifecycle/InstanceLock.h"
 #include "lifecycle/ReportingSettingsStore.h"
@@ -100,7 +104,16 @@ int main(int argc, char** argv)
     // session end, termination signals) saves it again through EndGame.
     QtWindowHost host;
     DesktopLinks links;
-    Zandor game({scheduler, random, sound, dialogs, store, host, links}, mod);
+    // Each player slot's last games, in the per-user state folder, written on a
+    // thread of their own so that no settlement waits for the disk.
+    HistoryFiles historyFiles;
+    historyFiles.onDamagedFile = [&dialogs](const QString& file, const QString& keptAs) {
+        dialogs.message("The game history " + file.toStdString() + " was damaged and could not be read.\nIt has been kept as " +
+                            keptAs.toStdString() + ", and a new history begins.",
+                        ReportingSettingsStore::kTitle, MessageIcon::Warning);
+    };
+    HistoryWriter historyWriter(historyFiles);
+    Zandor game({scheduler, random, sound, dialogs, store, host, links, historyWriter}, mod);
     // The about window's link opens the game's own help page.
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
@@ -111,6 +124,19 @@ int main(int argc, char** argv)
     dialogs.setParent(&window);
     // The pay table and the about window, built over the game window when shown.
     GameDialogs gameDialogs(game, host, window);
+    // The context menu (a right-click on the window), its game history, and the
+    // full window's keys.
+    HistoryOpener history(game, window);
+    history.onClosed = [&window] { window.modelChanged(); };
+    game.contextMenu.openHistory = [&history] { history.open(); };
+    window.onContextMenu = [&game, &window](QPoint at) { GameMenu::exec(game.contextMenu, &window, at); };
+    window.onWindowKey = [&game](int key) {
+        if (key == Qt::Key_F11) {
+            game.contextMenu.fullWindowKey();
+            return true;
+        }
+        return key == Qt::Key_Escape && game.contextMenu.escapeKey();
+    };
     clock.paintNow = [&window] { window.repaintChanges(); };
     window.onPainted = [&sound](long n) {
         StartupTrace::mark("painted", n);
@@ -123,6 +149,7 @@ int main(int argc, char** argv)
     host.connect(game.lifecycle);
     game.lifecycle.loadSoundBank = [&sound] { sound.loadBank(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
+    game.history.games(); // the slot's history read now: a damaged one is told of at the start
     // Asked to end while start-up showed a message: the game has been saved and
     // closed already, before the event loop ran.
     if (game.lifecycle.ending())
@@ -131,6 +158,7 @@ int main(int argc, char** argv)
     StartupTrace::mark("loaded");
     window.renderAhead();
     const int code = app.exec();
+    historyWriter.flush();
     StartupTrace::mark("ended");
     // The exit click may finish; a sound device that hangs does not hold the
     // program up (its thread is left behind, so nothing is unwound).

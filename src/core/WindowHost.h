@@ -31,6 +31,8 @@ public:
     // Returns the display to its default mode: the main window as it was before
     // the switch (nothing changes when it was never switched).
     virtual void restoreDisplayResolution() = 0;
+    // True while the main window is shown as in the 800 by 600 display mode.
+    virtual bool displaySwitched() { return false; }
     // Closes the main window, which raises its close event (QueryUnload) once
     // more, and ends the program.
     virtual void closeAndQuit() = 0;

@@ -24,6 +24,8 @@ public:
     void keyPress(int& keyCode);
     // Presses the spin button of the current bet per line (nothing for another bet).
     void pressCurrentBet();
+    // True while a spin runs, from its request to its settlement.
+    bool underWay() const { return underWay_; }
 
 private:
     void request(int k);

@@ -25,6 +25,8 @@ public:
         Stopped, // the ball stopped: the tier is won and shown, not yet paid
     };
     Stage stage() const { return stage_; }
+    // The tier the ball stopped on (the last one won).
+    JackpotRules::Tier tier() const { return tier_; }
 
     // The payout control kept an outcome that starts a jackpot.
     void owe();

@@ -13,7 +13,8 @@ Zandor::Zandor(Services services, Modzandor& mod)
       lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
       optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog), menu(window),
-      linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener)
+      linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener),
+      history(window, ball, gamble), contextMenu(window, spin, jackpots, gamble, displaySwitch)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -99,6 +100,7 @@ void Zandor::wireHandlers()
 
     wireOptions();
     wireScreens();
+    wireHistory();
 }
 
 void Zandor::wireOptions()
@@ -152,6 +154,33 @@ void Zandor::wireScreens()
     // The about window.
     aboutWindow.cmdOK.onClick = [this] { aboutWindow.okClick(); };
     aboutWindow.cmdweblink.onClick = [this] { aboutWindow.linkClick(); };
+}
+
+void Zandor::wireHistory()
+{
+    // The history notes what each of these handlers did; the handlers run as wired.
+    MainControls& c = window.c;
+    GambleControls& g = c.gamble;
+    auto around = [](std::function<void()>& handler, auto note) {
+        handler = [note, inner = handler] { note(inner); };
+    };
+    auto aroundPress = [](std::function<void(int)>& handler, auto note) {
+        handler = [note, inner = handler](int b) { note([&] { inner(b); }); };
+    };
+    for (int k = 1; k <= 6; ++k)
+        around(c.play(k).onClick, [this](const std::function<void()>& h) { history.spin(h); });
+    aroundPress(c.coinsin.onMouseDown, [this](const std::function<void()>& h) { history.insert(h); });
+    aroundPress(c.notes.onMouseDown, [this](const std::function<void()>& h) { history.insert(h); });
+    aroundPress(c.doublebutton.onMouseDown, [this](const std::function<void()>& h) { history.gambleStart(h); });
+    around(g.betred.onClick, [this](const std::function<void()>& h) { history.guess(Gamble::Guess::Red, 0, h); });
+    around(g.betblack.onClick, [this](const std::function<void()>& h) { history.guess(Gamble::Guess::Black, 0, h); });
+    for (int k = 1; k <= 4; ++k)
+        around(g.suitbet(k).onClick,
+               [this, k](const std::function<void()>& h) { history.guess(Gamble::Guess::Suit, k, h); });
+    around(g.cancelbet.onClick, [this](const std::function<void()>& h) { history.gambleCollect(h); });
+    around(c.takewin.onClick, [this](const std::function<void()>& h) { history.takeWin(h); });
+    around(window.t.tmrshowjackpot.onTick, [this](const std::function<void()>& h) { history.jackpotShow(h); });
+    optionsDialog.onDetailsDeleted = [this](const std::string& slot) { history.detailsDeleted(slot); };
 }
 
 } // namespace zandor

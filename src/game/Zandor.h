@@ -16,6 +16,7 @@
 #include "features/JackpotPools.h"
 #include "features/Jackpots.h"
 #include "lifecycle/DisplayModeSwitch.h"
+#include "lifecycle/GameHistory.h"
 #include "lifecycle/GameLifecycle.h"
 #include "lifecycle/OptionValues.h"
 #include "lifecycle/OptionsDialog.h"
@@ -28,6 +29,7 @@
 #include "presentation/SymbolAnimations.h"
 #include "presentation/WinPresentation.h"
 #include "screens/AboutWindow.h"
+#include "screens/ContextMenu.h"
 #include "screens/LinkOpener.h"
 #include "screens/PayTableWindow.h"
 #include "screens/SlideMenu.h"
@@ -75,6 +77,10 @@ public:
     LinkOpener linkOpener;
     PayTableWindow payTable;
     AboutWindow aboutWindow;
+    // The last games of the current player slot, recorded as they are played.
+    GameHistory history;
+    // The main window's right-click menu (and F11, Esc).
+    ContextMenu contextMenu;
 
     // What the menu's VIEW PAYLINES button opens: the payline viewer.
     std::function<void()> openPaylineViewer;
@@ -83,6 +89,7 @@ private:
     void wireHandlers();
     void wireOptions();
     void wireScreens();
+    void wireHistory();
 };
 
 } // namespace zandor

@@ -117,6 +117,8 @@ void OptionsDialog::deleteClick()
         statistics.write(OptionsStatistics::Moment::Deleted);
         w.c.Lblcredit.setText("");
         w.c.PANELBANK.setText("");
+        if (onDetailsDeleted)
+            onDetailsDeleted(m.PlayerSlot);
     }
     unload();
 }

@@ -5,6 +5,9 @@
 // record and shows it; closing saves it again (all but the name).
 #include "PlayerRecord.h"
 
+#include <functional>
+#include <string>
+
 namespace zandor {
 
 class MainWindow;
@@ -32,6 +35,8 @@ public:
     // credit and jackpot counts start again from 0 (the name and settings stay).
     // The window unloads either way.
     void deleteClick();
+    // Told the slot ("1" to "6") whose details were deleted, after the record is saved.
+    std::function<void(const std::string& slot)> onDetailsDeleted;
     // Unloads the window: its close event runs the closing steps.
     void unload();
     // The close event (QueryUnload; the close box, Esc, or unload()): never

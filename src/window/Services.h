@@ -1,6 +1,7 @@
 #pragma once
 // The outside world as the game reaches it.
 #include "core/Dialogs.h"
+#include "core/HistoryStore.h"
 #include "core/LinkService.h"
 #include "core/RandomSource.h"
 #include "core/Scheduler.h"
@@ -19,6 +20,9 @@ struct Services {
     WindowHost& host;
     // Opening a link; a program that runs the game without a player need not give one.
     LinkService& links = noLinks();
+    // Where each player slot's game history is kept; a program that runs the game
+    // without a player need not give one.
+    HistoryStore& history = noHistory();
 };
 
 } // namespace zandor

@@ -361,3 +361,48 @@ TEST(FlashPauseTest, TheWindowPaintsWhileAFlashTickHoldsTheGame)
     EXPECT_LT(window.lastPaintArea(), 800 * 600 / 4); // the line, its marker and three cells
     EXPECT_EQ(game.window.t.Timer4.ticks(), 0); // held
 }
+
+TEST_F(GameWindowTest, ARightClickOnTheBareWindowOpensTheMenuAndOnAButtonDoesWhatItAlwaysDid)
+{
+    std::vector<QPoint> menus;
+    window->onContextMenu = [&](QPoint at) { menus.push_back(at); };
+    auto rightPress = [&](QPointF at) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &up);
+    };
+    const QPointF reel = Placement::rect(*g().c.Picture[3]).center() / 1.0;
+    rightPress(window->designArea().topLeft() + reel);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], window->mapToGlobal(window->designArea().topLeft() + reel).toPoint());
+
+    // The options picture takes the right button as before: it hides while pressed.
+    int optionsDown = 0;
+    g().c.btnoptions.onMouseDown = [&](int) { ++optionsDown; };
+    rightPress(window->designArea().topLeft() + Placement::rect(g().c.btnoptions).center());
+    EXPECT_EQ(optionsDown, 1);
+    EXPECT_EQ(menus.size(), 1u);
+
+    // Another window of the game over this one: no menu.
+    g().enabled = false;
+    rightPress(window->designArea().topLeft() + reel);
+    EXPECT_EQ(menus.size(), 1u);
+}
+
+TEST_F(GameWindowTest, TheWindowsKeysComeBeforeTheGamesAndOthersReachTheGame)
+{
+    std::vector<int> windowKeys;
+    window->onWindowKey = [&](int key) {
+        windowKeys.push_back(key);
+        return key == Qt::Key_F11;
+    };
+    std::vector<int> gameKeys;
+    g().onKeyPreview = [&](int& code) { gameKeys.push_back(code); };
+    key(Qt::Key_F11, QString());
+    key(Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_EQ(windowKeys, (std::vector<int>{Qt::Key_F11, Qt::Key_Escape}));
+    EXPECT_EQ(gameKeys, std::vector<int>{27}); // Esc not taken: the game's key, as before
+}

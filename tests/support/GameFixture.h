@@ -6,6 +6,7 @@
 #include "RecordingSound.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
+#include "core/MemoryHistoryStore.h"
 #include "core/MemorySettingsStore.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
@@ -24,7 +25,7 @@ public:
     {
         mod.machinepay = 5;
         mod.reelspeed = 1;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host, links}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host, links, history}, mod);
     }
 
     // Lets ms of game time pass at the top level.
@@ -56,6 +57,7 @@ public:
     MemorySettingsStore store;
     HostT host;
     FakeLinks links;
+    MemoryHistoryStore history;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 };

@@ -1,0 +1,189 @@
+#include "CreditChart.h"
+
+#include "HistoryText.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QtCharts/QChart>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zandor {
+
+namespace {
+const QColor kGround(0x1e, 0x16, 0x2c);
+const QColor kGrid(0x3a, 0x2f, 0x4c);
+const QColor kLabel(0xd8, 0xcc, 0xe4);
+const QColor kCredit(0xf0, 0xc0, 0x4a);
+const QColor kInserted(0x4c, 0xc9, 0xc0);
+
+// A round step for an axis of this span.
+double niceCeil(double v)
+{
+    if (v <= 10)
+        return 10;
+    const double p = std::pow(10.0, std::floor(std::log10(v)));
+    for (double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
+        if (m * p >= v)
+            return m * p;
+    return 10 * p;
+}
+} // namespace
+
+CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) : QChartView(parent), games_(games)
+{
+    auto* chart = new QChart;
+    chart->setBackgroundBrush(kGround);
+    chart->setBackgroundRoundness(6);
+    chart->setMargins(QMargins(6, 4, 10, 4));
+    chart->legend()->setAlignment(Qt::AlignTop);
+    chart->legend()->setLabelColor(kLabel);
+
+    const int count = static_cast<int>(games.size());
+    auto* credit = new QLineSeries;
+    credit->setName(QStringLiteral("Credit after each game"));
+    credit->setPen(QPen(kCredit, 2.2));
+    auto* inserted = new QLineSeries;
+    inserted->setName(QStringLiteral("Coins inserted (running total)"));
+    inserted->setPen(QPen(kInserted, 1.6, Qt::DashLine));
+    marker_ = new QScatterSeries;
+    marker_->setName(QStringLiteral("Game shown"));
+    marker_->setMarkerSize(11);
+    marker_->setColor(Qt::white);
+    marker_->setBorderColor(kCredit);
+
+    QList<QPointF> creditPoints, insertedPoints;
+    creditPoints.reserve(count);
+    insertedPoints.reserve(count);
+    std::int64_t in = 0;
+    double low = 0, high = 10;
+    for (int i = 0; i < count; ++i) {
+        const GameRecord& g = games[count - 1 - i];
+        in += g.coinsIn;
+        creditPoints.append(QPointF(i + 1, g.creditAfter));
+        insertedPoints.append(QPointF(i + 1, static_cast<double>(in)));
+        high = std::max({high, double(g.creditAfter), double(g.creditBefore), double(in)});
+        low = std::min(low, double(g.creditAfter));
+    }
+    credit->replace(creditPoints);
+    inserted->replace(insertedPoints);
+    chart->addSeries(inserted);
+    chart->addSeries(credit);
+    chart->addSeries(marker_);
+
+    auto* x = new QValueAxis;
+    x->setRange(count > 1 ? 1 : 0, std::max(count, 2));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setTitleText(count > 0 ? QStringLiteral("Games (the last %1 of this slot)").arg(count) : QStringLiteral("Games"));
+    auto* y = new QValueAxis;
+    y->setRange(low, niceCeil(high * 1.05));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(QStringLiteral("Coins"));
+    y->setTickCount(5);
+    for (QValueAxis* a : {x, y}) {
+        a->setLabelsColor(kLabel);
+        a->setTitleBrush(kLabel);
+        a->setGridLineColor(kGrid);
+        a->setLinePenColor(kGrid);
+        chart->addAxis(a, a == x ? Qt::AlignBottom : Qt::AlignLeft);
+    }
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+    x->applyNiceNumbers();
+    x->setRange(count > 1 ? 1 : 0, std::max(count, 2));
+
+    credit_ = credit;
+    // What the pointer is over, in a note that follows it.
+    tip_ = new QLabel(viewport());
+    tip_->setObjectName(QStringLiteral("gameNote"));
+    tip_->setStyleSheet(QStringLiteral("QLabel { background: #fbf4e4; color: #20182c; border: 1px solid #b08a2e;"
+                                       " border-radius: 4px; padding: 5px 7px; }"));
+    tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tip_->hide();
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setBackgroundBrush(kGround);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void CreditChart::mark(int newest)
+{
+    const int count = static_cast<int>(games_.size());
+    if (newest < 0 || newest >= count) {
+        marker_->clear();
+        return;
+    }
+    marker_->replace(QList<QPointF>{QPointF(count - newest, games_[newest].creditAfter)});
+}
+
+int CreditChart::gameAt(QPointF pointer) const
+{
+    const int count = static_cast<int>(games_.size());
+    if (count == 0 || !chart()->plotArea().adjusted(-8, -8, 8, 8).contains(pointer))
+        return 0;
+    const int number = std::clamp(static_cast<int>(std::lround(chart()->mapToValue(pointer, credit_).x())), 1, count);
+    // Near the line: within a few pixels of the game's point, or of the step to it.
+    const QPointF at = chart()->mapToPosition(QPointF(number, games_[count - number].creditAfter), credit_);
+    double before = at.y();
+    if (number > 1)
+        before = chart()->mapToPosition(QPointF(number - 1, games_[count - number + 1].creditAfter), credit_).y();
+    const double top = std::min(at.y(), before) - 12, bottom = std::max(at.y(), before) + 12;
+    return pointer.y() >= top && pointer.y() <= bottom ? number : 0;
+}
+
+void CreditChart::mouseMoveEvent(QMouseEvent* e)
+{
+    QChartView::mouseMoveEvent(e);
+    const int number = gameAt(e->position());
+    if (number == 0) {
+        tip_->hide();
+        tipFor_ = 0;
+        return;
+    }
+    if (number == tipFor_ && tip_->isVisible())
+        return placeTip(e->position().toPoint());
+    tipFor_ = number;
+    const int count = static_cast<int>(games_.size());
+    const GameRecord& g = games_[count - number];
+    QString tip = QStringLiteral("<b>Game %1</b> &middot; %2<br>").arg(number).arg(history::when(g.time));
+    tip += QStringLiteral("Bet %1, won %2<br>").arg(g.bet()).arg(history::totalWin(g));
+    if (g.jackpotTier >= 0)
+        tip += history::tierName(g.jackpotTier) + QStringLiteral(" jackpot %1<br>").arg(g.jackpot);
+    if (!g.freeSpins.empty())
+        tip += QStringLiteral("Free spins: %1 played<br>").arg(g.freeSpins.size());
+    if (g.coinsIn > 0)
+        tip += QStringLiteral("Coins inserted before it: %1<br>").arg(g.coinsIn);
+    tip += QStringLiteral("Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter);
+    tip_->setText(tip);
+    tip_->adjustSize();
+    placeTip(e->position().toPoint());
+    tip_->show();
+}
+
+void CreditChart::placeTip(QPoint pointer)
+{
+    // Above and to the right of the pointer, kept inside the chart.
+    QPoint at = pointer + QPoint(16, -tip_->height() - 10);
+    at.setX(std::clamp(at.x(), 4, std::max(4, viewport()->width() - tip_->width() - 4)));
+    if (at.y() < 4)
+        at.setY(pointer.y() + 18);
+    tip_->move(at);
+}
+
+void CreditChart::leaveEvent(QEvent* e)
+{
+    tip_->hide();
+    tipFor_ = 0;
+    QChartView::leaveEvent(e);
+}
+
+} // namespace zandor

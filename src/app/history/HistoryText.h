@@ -1,0 +1,94 @@
+#pragma once
+// The words and figures the history window shows of a game.
+#include "lifecycle/GameRecord.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zandor::history {
+
+// "1234" and, for a whole number of dollars or cents, "$ 12.34".
+inline QString coins(std::int64_t n) { return QString::number(n); }
+inline QString dollars(std::int64_t n)
+{
+    const QString sign = n < 0 ? QStringLiteral("-") : QString();
+    const std::int64_t a = n < 0 ? -n : n;
+    QString text = sign + QStringLiteral("$ ") + QString::number(a / 100);
+    if (a % 100)
+        text += QStringLiteral(".") + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
+    return text;
+}
+inline QString when(std::int64_t ms)
+{
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms), QStringLiteral("d MMM yyyy, HH:mm:ss"));
+}
+inline QString timeOfDay(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm:ss"));
+}
+inline QString tierName(int tier)
+{
+    switch (tier) {
+    case 0:
+        return QStringLiteral("MINOR");
+    case 1:
+        return QStringLiteral("MAJOR");
+    case 2:
+        return QStringLiteral("GRAND");
+    }
+    return {};
+}
+inline QString suitName(int suit)
+{
+    switch (suit) {
+    case 1:
+        return QStringLiteral("Hearts");
+    case 2:
+        return QStringLiteral("Clubs");
+    case 3:
+        return QStringLiteral("Diamonds");
+    case 4:
+        return QStringLiteral("Spades");
+    }
+    return {};
+}
+inline QString guessName(const GambleCard& g)
+{
+    return g.guess == 'R' ? QStringLiteral("Red") : g.guess == 'B' ? QStringLiteral("Black") : suitName(g.suit);
+}
+// Everything the game paid out: the spin or the feature, a jackpot, and what the gamble made of it.
+inline std::int64_t totalWin(const GameRecord& g)
+{
+    std::int64_t won = g.freeSpins.empty() ? g.spin.win : g.featureWin();
+    if (g.gambleStake > 0 && g.gambleCollected >= 0)
+        won += g.gambleCollected - g.gambleStake;
+    if (g.jackpotTier >= 0)
+        won += g.jackpot;
+    return won;
+}
+// What a game was, in one line.
+inline QString summary(const GameRecord& g)
+{
+    QString text = QStringLiteral("bet %1, won %2").arg(g.bet()).arg(totalWin(g));
+    if (!g.freeSpins.empty())
+        text += QStringLiteral(", free spins");
+    if (g.jackpotTier >= 0)
+        text += QStringLiteral(", ") + tierName(g.jackpotTier) + QStringLiteral(" jackpot");
+    if (g.gambleStake > 0)
+        text += QStringLiteral(", gambled");
+    return text;
+}
+inline QString symbolId(int symbol)
+{
+    switch (symbol) {
+    case 11:
+        return QStringLiteral("wild");
+    case 12:
+        return QStringLiteral("scatter");
+    case 13:
+        return QStringLiteral("bell");
+    }
+    return QStringLiteral("symbol_%1").arg(symbol);
+}
+
+} // namespace zandor::history

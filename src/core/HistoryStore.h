@@ -1,0 +1,37 @@
+#pragma once
+// Where each player slot's game history is kept: one text per slot, replaced as
+// a whole. A write either leaves the new text or the old one, never a mix.
+#include <optional>
+#include <string>
+
+namespace zandor {
+
+class HistoryStore {
+public:
+    virtual ~HistoryStore() = default;
+    // The slot's text; nothing when the slot has none (or it cannot be read).
+    virtual std::optional<std::string> read(int slot) = 0;
+    // Replaces the slot's text; false when it could not be kept.
+    virtual bool write(int slot, const std::string& text) = 0;
+    // Forgets the slot's text.
+    virtual void remove(int slot) = 0;
+    // Moves a text that could not be understood out of the way, kept for a look.
+    virtual void setAside(int slot) = 0;
+};
+
+// Keeps nothing: for programs that run the game without a player.
+class NoHistoryStore : public HistoryStore {
+public:
+    std::optional<std::string> read(int) override { return std::nullopt; }
+    bool write(int, const std::string&) override { return true; }
+    void remove(int) override {}
+    void setAside(int) override {}
+};
+
+inline HistoryStore& noHistory()
+{
+    static NoHistoryStore none;
+    return none;
+}
+
+} // namespace zandor

@@ -1,0 +1,75 @@
+#pragma once
+// What one game was, as a player can be shown it again: the paid spin with its
+// bet, the 15 symbols it stopped on, its winning lines and win, and what
+// followed it (the free spins, a jackpot, the gamble's cards, the take-win).
+// A record is kept as one line of text; toLine and fromLine are exact inverses.
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zandor {
+
+// One spin as it stopped.
+struct SpinRecord {
+    // Symbols (1..13) by reel then row: index (reel - 1) * 3 + (row - 1).
+    std::array<std::uint8_t, 15> symbols{};
+    std::int32_t win = 0;        // the spin's whole win (scatters and lines, multiplied)
+    std::int16_t multiplier = 1; // the free-spin multiplier in force (1 on a paid spin)
+    std::int16_t scatters = 0;
+    std::int16_t awarded = 0;    // free spins this spin won to come (a trigger or a retrigger)
+    struct Line {
+        std::int16_t line = 0, symbol = 0, count = 0;
+        std::int32_t pay = 0; // before any multiplier
+        bool operator==(const Line&) const = default;
+    };
+    std::vector<Line> lines;
+    bool operator==(const SpinRecord&) const = default;
+};
+
+// One card of the gamble: the guess, the card drawn, and the stake after it.
+struct GambleCard {
+    char guess = 'R';      // 'R' red, 'B' black, 'S' a suit
+    std::int16_t suit = 0; // the suit guessed (1..4) when guess is 'S'
+    std::int16_t card = 0; // the suit drawn (1..4)
+    bool won = false;
+    std::int32_t stakeAfter = 0;
+    bool operator==(const GambleCard&) const = default;
+};
+
+struct GameRecord {
+    std::int64_t time = 0; // when it was played, milliseconds since 1970 (UTC)
+    std::int16_t lines = 0;
+    std::int16_t coinsPerLine = 0;
+    std::int32_t creditBefore = 0; // before the bet was taken
+    std::int32_t coinsIn = 0;      // coins inserted since the game before
+    std::int32_t creditAfter = 0;  // after everything that followed
+    SpinRecord spin;
+    std::vector<SpinRecord> freeSpins;
+    std::int8_t jackpotTier = -1;  // -1 none, else 0 minor, 1 major, 2 grand
+    std::int32_t jackpot = 0;
+    std::int32_t gambleStake = 0;  // the win staked on the gamble, 0 when not gambled
+    std::vector<GambleCard> gamble;
+    std::int32_t gambleCollected = -1; // what the gamble paid back, -1 while open
+    std::int32_t takeWin = 0;      // what the take-win button collected
+
+    std::int32_t bet() const { return static_cast<std::int32_t>(lines) * coinsPerLine; }
+    // The free-spin feature's total: the triggering spin's win and every free spin's.
+    std::int32_t featureWin() const
+    {
+        std::int64_t sum = freeSpins.empty() ? 0 : spin.win;
+        for (const SpinRecord& f : freeSpins)
+            sum += f.win;
+        return static_cast<std::int32_t>(sum > INT32_MAX ? INT32_MAX : sum);
+    }
+
+    std::string toLine() const;
+    // Nothing when the text is not a whole record.
+    static std::optional<GameRecord> fromLine(const std::string& line);
+
+    bool operator==(const GameRecord&) const = default;
+};
+
+} // namespace zandor

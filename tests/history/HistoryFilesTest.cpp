@@ -1,0 +1,203 @@
+// The histories on disk: one file per slot in the state folder, written whole
+// or not at all (a writer killed at random moments always leaves a history that
+// reads), damaged files set aside, a deleted slot's file gone.
+#include "lifecycle/GameHistory.h"
+#include "lifecycle/HistoryFiles.h"
+#include "lifecycle/HistoryWriter.h"
+#include "core/MemoryHistoryStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <csignal>
+#include <mutex>
+#include <vector>
+#include <cstdlib>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zandor;
+
+namespace {
+
+std::deque<GameRecord> gamesUpTo(int n)
+{
+    std::deque<GameRecord> games;
+    for (int i = 1; i <= n; ++i) {
+        GameRecord g;
+        g.time = i;
+        g.lines = 25;
+        g.coinsPerLine = 1;
+        g.creditBefore = 10000 - i;
+        g.creditAfter = 10000 - i - 1;
+        g.spin.symbols.fill(static_cast<std::uint8_t>(i % 13 + 1));
+        // Long records, so that a write takes a while.
+        for (int k = 0; k < 20; ++k)
+            g.freeSpins.push_back(g.spin);
+        games.push_front(g);
+    }
+    return games;
+}
+
+class HistoryFilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString folder() const { return dir.path() + QStringLiteral("/state/zandorslot"); }
+};
+
+TEST_F(HistoryFilesTest, EachSlotHasItsOwnFileThatReadsBackAsWritten)
+{
+    HistoryFiles files(folder());
+    EXPECT_FALSE(files.read(1).has_value());
+    const std::string one = GameHistory::toText(gamesUpTo(3));
+    ASSERT_TRUE(files.write(1, one)); // the folder is made
+    ASSERT_TRUE(files.write(2, "zandor-history 1\n"));
+    EXPECT_EQ(files.read(1), one);
+    EXPECT_EQ(files.fileOf(1), folder() + "/player1.history");
+    EXPECT_TRUE(QFile::exists(folder() + "/player2.history"));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 2); // no temporary file left
+
+    files.remove(1);
+    EXPECT_FALSE(files.read(1).has_value());
+    EXPECT_TRUE(files.read(2).has_value());
+}
+
+TEST_F(HistoryFilesTest, TheStateFolderComesFromTheEnvironmentWhenItIsAbsolute)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/somewhere/state");
+    EXPECT_EQ(HistoryFiles::defaultFolder(), "/somewhere/state/zandorslot");
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(HistoryFiles::defaultFolder(), QDir::homePath() + "/.local/state/zandorslot");
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(HistoryFiles::defaultFolder(), QDir::homePath() + "/.local/state/zandorslot");
+    if (!saved.isNull())
+        qputenv("XDG_STATE_HOME", saved);
+}
+
+TEST_F(HistoryFilesTest, ADamagedFileIsSetAsideNeverOverAnEarlierOne)
+{
+    HistoryFiles files(folder());
+    QStringList told;
+    files.onDamagedFile = [&](const QString& file, const QString& keptAs) { told << file << keptAs; };
+    ASSERT_TRUE(files.write(4, "first damage"));
+    files.setAside(4);
+    EXPECT_EQ(told, (QStringList{files.fileOf(4), files.fileOf(4) + ".damaged"}));
+    ASSERT_TRUE(files.write(4, "second damage"));
+    files.setAside(4);
+    EXPECT_FALSE(files.read(4).has_value());
+    QFile a(files.fileOf(4) + ".damaged"), b(files.fileOf(4) + ".damaged.2");
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), "first damage");
+    EXPECT_EQ(b.readAll(), "second damage");
+
+    // A folder where the file belongs is no history: it reads as damaged, not as none.
+    ASSERT_TRUE(QDir().mkpath(files.fileOf(5)));
+    EXPECT_EQ(files.read(5), std::string());
+}
+
+// A store that takes its time over each write, and notes the order of what it is asked.
+class SlowStore : public MemoryHistoryStore {
+public:
+    bool write(int slot, const std::string& text) override
+    {
+        usleep(20000);
+        std::lock_guard lock(m);
+        log.push_back(std::to_string(slot) + ":" + text);
+        return MemoryHistoryStore::write(slot, text);
+    }
+    std::vector<std::string> logged()
+    {
+        std::lock_guard lock(m);
+        return log;
+    }
+    std::mutex m;
+    std::vector<std::string> log;
+};
+
+TEST(HistoryWriterTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBeforeRemoving)
+{
+    SlowStore slow;
+    {
+        HistoryWriter writer(slow);
+        writer.write(1, "a");
+        writer.write(1, "b"); // may replace "a" before it is written
+        writer.write(2, "x");
+        EXPECT_EQ(writer.read(1), "b"); // what was handed over, written or not
+        writer.write(1, "c");
+        writer.flush();
+        EXPECT_EQ(slow.texts.at(1), "c");
+        EXPECT_EQ(slow.texts.at(2), "x");
+        const auto log = slow.logged();
+        EXPECT_LE(log.size(), 4u);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "1:c"), 1);
+
+        writer.write(2, "y");
+        writer.remove(2); // never written after it is removed
+        EXPECT_EQ(slow.texts.count(2), 0u);
+        writer.write(3, "damaged");
+        writer.flush();
+        writer.setAside(3);
+        EXPECT_EQ(slow.setAsideTexts.at(3), "damaged");
+        writer.write(4, "last");
+    } // the end writes what is waiting
+    EXPECT_EQ(slow.texts.at(4), "last");
+    EXPECT_EQ(slow.texts.count(2), 0u);
+}
+
+// A writer killed at random moments: the file always holds a whole history, of
+// the last game the writer finished writing or of the one it was writing.
+TEST_F(HistoryFilesTest, AWriterKilledAtAnyMomentLeavesTheLastWholeHistory)
+{
+    HistoryFiles files(folder());
+    std::mt19937 rng(20261213);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            HistoryFiles writer(folder());
+            for (int n = 1;; ++n) {
+                if (!writer.write(1, GameHistory::toText(gamesUpTo(n % 300 + 1))))
+                    _exit(3);
+                const int done = n % 300 + 1;
+                if (write(pipeEnds[1], &done, sizeof done) != sizeof done)
+                    _exit(4);
+            }
+        }
+        close(pipeEnds[1]);
+        usleep(std::uniform_int_distribution<int>(2000, 60000)(rng));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
+        int last = 0, done = 0;
+        while (read(pipeEnds[0], &done, sizeof done) == sizeof done)
+            last = done;
+        close(pipeEnds[0]);
+
+        const auto text = files.read(1);
+        if (last == 0 && !text) // killed before its first write
+            continue;
+        ASSERT_TRUE(text.has_value());
+        std::deque<GameRecord> games;
+        ASSERT_TRUE(GameHistory::fromText(*text, games));
+        if (last == 0) // killed before it finished one: the last round's, or its first
+            continue;
+        // The one it finished, or the next one whose rename it made before telling.
+        const int held = static_cast<int>(games.size());
+        EXPECT_TRUE(held == last || held == last % 300 + 1) << "held " << held << ", last finished " << last;
+        EXPECT_EQ(games, gamesUpTo(held));
+    }
+    EXPECT_EQ(QDir(folder()).entryList({"*.history"}, QDir::Files).size(), 1);
+}
+
+} // namespace
