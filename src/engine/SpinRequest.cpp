@@ -42,6 +42,11 @@ void SpinRequest::request(int k)
     auto& c = w.c;
     c.pplay(k).hide();
     w.doEvents();
+    // What ran then may have started what a spin must not run over: a gamble
+    // (its stake is out of the credit), a jackpot, or another window of the game
+    // (the options could change the player).
+    if (gambleShowing() || jackpotPending() || collectPending() || !w.enabled)
+        return;
     c.autoplayon.setEnabled(false);
 
     if (st.FreeSpinMode != -1) {
@@ -100,6 +105,8 @@ void SpinRequest::request(int k)
 }
 
 bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
+
+bool SpinRequest::viewerOpen() const { return w.c.Btnreturn2game.visible(); }
 
 bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 
@@ -168,7 +175,7 @@ void SpinRequest::giveBackControls()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing())
+    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing() || viewerOpen())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);

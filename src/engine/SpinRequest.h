@@ -38,6 +38,11 @@ private:
     // True while a jackpot won by a paid spin is being decided and paid: no spin
     // is requested then either, so nothing interrupts it.
     bool jackpotPending() const;
+    // True while the payline viewer is open. The viewer switches keyboard play
+    // off, but the tick timer switches it back on; a key then still spins no
+    // reels the viewer hides (nor over a feature total whose take-win button
+    // the viewer hides).
+    bool viewerOpen() const;
     // Short credit: the not-enough-credit panel.
     void refuse();
     // A credit so large that the spin's largest win would not fit in it.

@@ -12,7 +12,7 @@ Zandor::Zandor(Services services, Modzandor& mod)
       draw(window, settle, presentation), spin(window, draw, credits, jackpots), autoplay(window, jackpots),
       lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
-      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog), menu(window),
+      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics, jackpots), displaySwitch(window, optionsDialog), menu(window),
       linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener)
 {
     wireHandlers();
