@@ -4,6 +4,7 @@
 #include "core/Checked.h"
 #include "features/Credits.h"
 #include "features/Jackpots.h"
+#include "presentation/PaylineViewer.h"
 #include "rules/BetButtons.h"
 #include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
@@ -104,9 +105,9 @@ void SpinRequest::request(int k)
     enableAfterSpin();
 }
 
-bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
+bool SpinRequest::collectPending() const { return w.c.takewin.visible() || viewer.holdsTakeWin(); }
 
-bool SpinRequest::viewerOpen() const { return w.c.Btnreturn2game.visible(); }
+bool SpinRequest::viewerOpen() const { return viewer.isOpen(); }
 
 bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 

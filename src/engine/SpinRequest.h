@@ -9,11 +9,12 @@ class Credits;
 class Jackpots;
 class MainWindow;
 class OutcomeDraw;
+class PaylineViewer;
 
 class SpinRequest {
 public:
-    SpinRequest(MainWindow& window, OutcomeDraw& draw, Credits& credits, Jackpots& jackpots)
-        : w(window), draw(draw), credits(credits), jackpots(jackpots)
+    SpinRequest(MainWindow& window, OutcomeDraw& draw, Credits& credits, Jackpots& jackpots, PaylineViewer& viewer)
+        : w(window), draw(draw), credits(credits), jackpots(jackpots), viewer(viewer)
     {
     }
 
@@ -28,8 +29,9 @@ public:
 private:
     void request(int k);
     // True while the take-win button waits for the player to collect a finished
-    // feature. A spin would clear the uncollected feature total, so no spin is
-    // requested then: neither by a spin button nor by a key.
+    // feature (also while the payline viewer hides it). A spin would clear the
+    // uncollected feature total, so no spin is requested then: neither by a spin
+    // button nor by a key.
     bool collectPending() const;
     // True while the gamble screen is up: the stake at risk is out of the credit
     // and a spin would clear it, so the gamble is finished first (a guess or
@@ -58,6 +60,7 @@ private:
     OutcomeDraw& draw;
     Credits& credits;
     Jackpots& jackpots;
+    PaylineViewer& viewer;
     bool underWay_ = false;
 };
 

@@ -219,7 +219,23 @@ TEST_F(FreeSpinsTest, TheTotalWaitingToBeCollectedOutlastsThePaylineViewer)
     ASSERT_TRUE(g().c.takewin.visible());
     ASSERT_EQ(st().FeatureWin, 275);
 
+    // The viewer lets pending events run as it opens, once the button is hidden:
+    // a key and a bet picture come then too.
+    const int before = random.draws();
+    bool opening = true;
+    int asked = 0;
+    probeEveryDoEvents([&] {
+        if (!opening)
+            return;
+        ++asked;
+        type(' ');
+        g().c.pplay(1).mouseDown();
+        g().c.pplay(1).mouseUp();
+    });
     game->openPaylineViewer();
+    opening = false;
+    EXPECT_GE(asked, 2);
+    EXPECT_EQ(random.draws(), before);
     ASSERT_TRUE(g().c.Btnreturn2game.visible());
     ASSERT_FALSE(g().c.takewin.visible());
     run(200);
