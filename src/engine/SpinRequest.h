@@ -25,6 +25,8 @@ public:
     void keyPress(int& keyCode);
     // Presses the spin button of the current bet per line (nothing for another bet).
     void pressCurrentBet();
+    // True from the start of a spin request until it returns.
+    bool underWay() const { return underWay_; }
 
 private:
     void request(int k);
