@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include "features/Jackpots.h"
+#include "SpinRequest.h"
 #include "rules/BetButtons.h"
 #include "window/MainWindow.h"
 
@@ -54,8 +55,9 @@ void Autoplay::switchOff()
     w.st.AutoplayState = 0;
     w.t.tmrautospin.stop();
     w.keyPreview = true;
-    // The gamble screen keeps its own buttons until it closes.
-    if (gambleShowing())
+    // The gamble screen keeps its own buttons until it closes; a spin under way
+    // gives the controls back when it ends.
+    if (gambleShowing() || spin.underWay())
         return;
     c.play.each([](Control& b) { b.setEnabled(true); });
     c.pplay.each([](Control& b) { b.setEnabled(true); });

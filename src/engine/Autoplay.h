@@ -14,10 +14,11 @@ namespace zandor {
 
 class Jackpots;
 class MainWindow;
+class SpinRequest;
 
 class Autoplay {
 public:
-    Autoplay(MainWindow& window, Jackpots& jackpots) : w(window), jackpots(jackpots) {}
+    Autoplay(MainWindow& window, Jackpots& jackpots, SpinRequest& spin) : w(window), jackpots(jackpots), spin(spin) {}
 
     static constexpr std::int16_t kOn = 10;
     static constexpr const char* kNoticeTitle = "Slots_zandor";
@@ -32,7 +33,10 @@ public:
 
     void switchOn();      // MouseDown of autoplayon
     void onButtonUp();    // MouseUp of autoplayon
-    void switchOff();     // MouseDown of autoplayoff
+    // MouseDown of autoplayoff. Pressed while a spin runs (the spin lets pending
+    // events run), it leaves the controls to the end of that spin: a line button
+    // in reach then would change the bet the spin takes.
+    void switchOff();
     void offButtonUp();   // MouseUp of autoplayoff
     void tick();          // tmrautospin
 
@@ -42,6 +46,7 @@ private:
 
     MainWindow& w;
     Jackpots& jackpots;
+    SpinRequest& spin;
 };
 
 } // namespace zandor

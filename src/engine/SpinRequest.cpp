@@ -4,6 +4,7 @@
 #include "core/Checked.h"
 #include "features/Credits.h"
 #include "features/Jackpots.h"
+#include "presentation/PaylineViewer.h"
 #include "rules/BetButtons.h"
 #include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
@@ -42,6 +43,11 @@ void SpinRequest::request(int k)
     auto& c = w.c;
     c.pplay(k).hide();
     w.doEvents();
+    // What ran then may have started what a spin must not run over: a gamble
+    // (its stake is out of the credit), a jackpot, or another window of the game
+    // (the options could change the player).
+    if (gambleShowing() || jackpotPending() || collectPending() || !w.enabled)
+        return;
     c.autoplayon.setEnabled(false);
 
     if (st.FreeSpinMode != -1) {
@@ -99,7 +105,9 @@ void SpinRequest::request(int k)
     enableAfterSpin();
 }
 
-bool SpinRequest::collectPending() const { return w.c.takewin.visible(); }
+bool SpinRequest::collectPending() const { return w.c.takewin.visible() || viewer.holdsTakeWin(); }
+
+bool SpinRequest::viewerOpen() const { return viewer.isOpen(); }
 
 bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
 
@@ -168,7 +176,7 @@ void SpinRequest::giveBackControls()
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing())
+    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing() || viewerOpen())
         return;
     if (st.totalBet() > w.mod.bank) {
         w.sound(103);

@@ -5,6 +5,7 @@
 #include "OptionsWindow.h"
 #include "PlayerSlots.h"
 #include "core/Attempt.h"
+#include "features/Jackpots.h"
 #include "window/MainWindow.h"
 
 namespace zandor {
@@ -16,8 +17,8 @@ constexpr const char* kDeleteQuestion = "Are you sure you want to Delete Current
 } // namespace
 
 OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
-                             OptionsStatistics& statistics)
-    : w(window), o(options), playerSlots(playerSlots), values(values), statistics(statistics),
+                             OptionsStatistics& statistics, Jackpots& jackpots)
+    : w(window), o(options), playerSlots(playerSlots), values(values), statistics(statistics), jackpots(jackpots),
       record(window.svc.store, window.mod)
 {
 }
@@ -26,12 +27,17 @@ void OptionsDialog::optionsMouseDown()
 {
     w.c.btnoptions.hide();
     // Not while free spins or autoplay run, nor while a stake is on the gamble screen.
-    if (w.st.FreeSpinMode == -1 || w.st.AutoplayState == 10 || w.c.gamble.pandouble.shown())
+    if (w.st.FreeSpinMode == -1 || w.st.AutoplayState == 10 || w.c.gamble.pandouble.shown() || moneyOnItsWay())
         return;
     w.sound(kOpenSound);
     w.c.doublebutton.setEnabled(false);
     w.enabled = false;
     load();
+}
+
+bool OptionsDialog::moneyOnItsWay() const
+{
+    return jackpots.running() || w.c.takewin.visible() || w.st.featureTotalWaiting() || w.t.tmrcoins.enabled();
 }
 
 void OptionsDialog::optionsMouseUp() { w.c.btnoptions.show(); }

@@ -10,6 +10,7 @@
 
 namespace zandor {
 
+class Jackpots;
 class MainWindow;
 class OptionValues;
 class OptionsStatistics;
@@ -19,10 +20,13 @@ class PlayerSlots;
 class OptionsDialog {
 public:
     OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
-                  OptionsStatistics& statistics);
+                  OptionsStatistics& statistics, Jackpots& jackpots);
 
     // MouseDown of btnoptions: the pressed look, then the window, unless free
-    // spins, autoplay or the gamble are under way.
+    // spins, autoplay or the gamble are under way, or money of the current player
+    // is still on its way to the credit (a jackpot being decided or paid, a
+    // finished feature's total waiting for the take-win button, coins going in):
+    // the window could load another player's record, which would then take it.
     void optionsMouseDown();
     void optionsMouseUp();
 
@@ -47,12 +51,14 @@ private:
     void giveBackMainWindow();
     void hideCellFrames();
     void atLeastSlowestSpeed();
+    bool moneyOnItsWay() const;
 
     MainWindow& w;
     OptionsWindow& o;
     PlayerSlots& playerSlots;
     OptionValues& values;
     OptionsStatistics& statistics;
+    Jackpots& jackpots;
     PlayerRecord record;
 };
 

@@ -23,6 +23,9 @@ public:
     void hoverMarker(int marker);
 
     bool isOpen() const { return open_; }
+    // The viewer hides a take-win button that waits for a feature total; it
+    // waits no less while the viewer is open.
+    bool holdsTakeWin() const { return open_ && collectWaiting_; }
 
 private:
     void hideLines();

@@ -61,6 +61,10 @@ struct WindowState {
     std::int16_t CoinPhase = 0, CoinTicks = 0, BannerTicks = 0, BannerPhase = 0;
     std::int16_t JackpotFrame = 0, BallBlink = 0, ShowTicks = 0;
 
+    // A finished free-spin feature whose total waits for the take-win button
+    // (also while the payline viewer hides the button).
+    bool featureTotalWaiting() const { return FreeSpinMode == 0 && FreeSpinsAwarded > 0; }
+
     // The total bet of a spin.
     std::int32_t totalBet() const { return static_cast<std::int32_t>(CoinsPerLine) * LinesPlayed; }
 };

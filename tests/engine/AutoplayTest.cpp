@@ -173,6 +173,41 @@ TEST_F(AutoplayTest, RepeatsTheBetAPauseAfterEachSettlementUntilSwitchedOff)
     EXPECT_EQ(pressed.size(), 3u);
 }
 
+// Autoplay switched off while one of its spins runs: the line buttons come
+// back when that spin ends, so a press on one cannot change the bet the spin
+// takes after showing it.
+TEST_F(AutoplayTest, SwitchedOffDuringASpinTheSpinKeepsTheBetItShowed)
+{
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1");
+    mod.bank = 1000;
+    st().CoinsPerLine = 2;
+    st().LinesPlayed = 5;
+    queue(kNoWin);
+    autoOn();
+    ASSERT_EQ(pressed.size(), 1u);
+    queue(kNoWin);
+    bool looked = false;
+    lookOnceDrawn([&] {
+        looked = true;
+        autoOff();
+        EXPECT_FALSE(g().c.payline(5).reachable());
+        g().c.payline(5).mouseDown();
+        g().c.payline(5).mouseUp();
+    });
+    while (pressed.size() < 2 && clock.now() < 20000)
+        run(50);
+    ASSERT_EQ(pressed.size(), 2u);
+    ASSERT_TRUE(looked);
+    EXPECT_EQ(st().LinesPlayed, 5);
+    EXPECT_EQ(g().c.lbllast.text(), "10");
+    EXPECT_EQ(mod.wager, 2 * 10);
+    EXPECT_EQ(mod.bank, 1000 - 2 * 10);
+    EXPECT_EQ(st().AutoplayState, 0);
+    g().c.payline.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
+    g().c.pplay.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
+    EXPECT_TRUE(g().c.btnoptions.enabled());
+}
+
 TEST_F(AutoplayTest, SwitchedOnAgainWhileOnItSpinsOnceMoreAtOnce)
 {
     mod.bank = 1000;

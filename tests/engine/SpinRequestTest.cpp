@@ -298,6 +298,38 @@ TEST_F(SpinRequestTest, ASpinIsNeverStartedInsideAnother)
     EXPECT_EQ(mod.games, 2);
 }
 
+// The request lets pending events run before it takes the controls out of
+// reach: a press of the gamble button (or of the options button) that arrives
+// then is answered, and the spin is not made over the stake it put at risk.
+TEST_F(SpinRequestTest, AGambleStartedAsTheSpinIsAskedForKeepsItsStake)
+{
+    mod.bank = 1000;
+    spinAt({3, 1, 8, 4, 16}, 25); // wins 64
+    ASSERT_EQ(mod.bank, 1000 - 25 + 64);
+    ASSERT_TRUE(g().c.doublebutton.reachable());
+    bool pressed = false;
+    probeEveryDoEvents([&] {
+        if (!pressed) {
+            pressed = true;
+            g().c.doublebutton.mouseDown();
+        }
+    });
+    const int drawn = random.draws();
+    queue(kNoWin);
+    bet(1);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(random.draws(), drawn); // no spin
+    EXPECT_EQ(mod.games, 1);
+    EXPECT_TRUE(g().c.gamble.pandouble.visible());
+    EXPECT_EQ(st().GambleStake, 64);
+    EXPECT_EQ(g().c.gamble.risklab.text(), "At Risk  64");
+    EXPECT_EQ(mod.bank, 1000 - 25);
+    EXPECT_TRUE(g().c.gamble.cancelbet.reachable());
+    g().c.gamble.cancelbet.click();
+    EXPECT_EQ(mod.bank, 1000 - 25 + 64);
+    EXPECT_TRUE(g().c.pplay(1).reachable());
+}
+
 TEST_F(SpinRequestTest, DuringAutoplayTheControlsStayDisabledBetweenSpins)
 {
     mod.bank = 1000;

@@ -207,6 +207,52 @@ TEST_F(FreeSpinsTest, AWholeFeaturePlaysItselfCountsDownAndWaitsToBeCollected)
     EXPECT_TRUE(g().c.strip(1, false).visible());
 }
 
+// The payline viewer hides the take-win button while it is open; the total it
+// waits to collect is no less there, and the space bar may not spin it away.
+TEST_F(FreeSpinsTest, TheTotalWaitingToBeCollectedOutlastsThePaylineViewer)
+{
+    spinAt(kThreeScatters, 25);
+    for (int k = 1; k <= 10; ++k) {
+        queueFree(kFreeWin15);
+        ASSERT_TRUE(nextFreeSpin());
+    }
+    ASSERT_TRUE(g().c.takewin.visible());
+    ASSERT_EQ(st().FeatureWin, 275);
+
+    // The viewer lets pending events run as it opens, once the button is hidden:
+    // a key and a bet picture come then too.
+    const int before = random.draws();
+    bool opening = true;
+    int asked = 0;
+    probeEveryDoEvents([&] {
+        if (!opening)
+            return;
+        ++asked;
+        type(' ');
+        g().c.pplay(1).mouseDown();
+        g().c.pplay(1).mouseUp();
+    });
+    game->openPaylineViewer();
+    opening = false;
+    EXPECT_GE(asked, 2);
+    EXPECT_EQ(random.draws(), before);
+    ASSERT_TRUE(g().c.Btnreturn2game.visible());
+    ASSERT_FALSE(g().c.takewin.visible());
+    run(200);
+    ASSERT_TRUE(g().keyPreview); // the tick timer switched keyboard play back on
+    const int drawn = random.draws();
+    type(' ');
+    run(5000);
+    EXPECT_EQ(random.draws(), drawn);
+    EXPECT_EQ(st().FeatureWin, 275);
+    EXPECT_EQ(mod.bank, 10000 - 25);
+
+    g().c.Btnreturn2game.click();
+    ASSERT_TRUE(g().c.takewin.reachable());
+    g().c.takewin.click();
+    EXPECT_EQ(mod.bank, 10000 - 25 + 275);
+}
+
 TEST_F(FreeSpinsTest, AWildDrawsTheMultiplierWhichStaysUntilTheNextDraw)
 {
     spinAt(kThreeScatters, 25);

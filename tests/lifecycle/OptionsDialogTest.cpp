@@ -207,6 +207,58 @@ TEST_F(OptionsTest, TheOptionsButtonOnlyShowsItsPressedLookDuringFreeSpinsAndAut
     EXPECT_TRUE(win().loaded);
 }
 
+// The window could load another player's record: money of the current player
+// that is still on its way to the credit would then go to that player.
+TEST_F(OptionsTest, TheOptionsWaitForMoneyOnItsWayToTheCurrentPlayer)
+{
+    start();
+    auto refused = [this](const char* what) {
+        open();
+        EXPECT_FALSE(win().loaded) << what;
+        EXPECT_TRUE(g().enabled) << what;
+        EXPECT_TRUE(g().c.btnoptions.visible()) << what;
+    };
+    auto opensAndCloses = [this](const char* what) {
+        open();
+        EXPECT_TRUE(win().loaded) << what;
+        win().queryUnload();
+    };
+
+    // Coins going in.
+    g().c.coinsin.mouseDown();
+    g().c.coinsin.mouseUp();
+    refused("coins going in");
+    run(3000);
+    EXPECT_EQ(mod.bank, 350);
+    opensAndCloses("coins in");
+
+    // A jackpot from the ball run to its payment: three bells, reel 3's coin 1.
+    mod.bank = 1000;
+    random.outcome({6, 14, 4, 1, 1}, 1, 1);
+    random.whenEmpty = [](int) { return 1; };
+    g().c.pplay(1).mouseDown();
+    g().c.pplay(1).mouseUp();
+    ASSERT_TRUE(game->jackpots.running());
+    int refusals = 0;
+    for (; refusals < 60 && game->jackpots.running(); ++refusals) {
+        refused("jackpot under way");
+        run(1000);
+    }
+    ASSERT_FALSE(game->jackpots.running());
+    EXPECT_GE(refusals, 10); // the bells, the ball and the won tier's show
+    EXPECT_EQ(mod.bank, 1000 - 25 + 2000); // the minor pool, seeded by the spin
+    opensAndCloses("jackpot paid");
+
+    // A finished feature's total waiting for the take-win button.
+    g().st.FeatureWin = 700;
+    g().c.takewin.show();
+    g().c.takewin.setEnabled(true);
+    refused("feature total waiting");
+    g().c.takewin.click();
+    EXPECT_EQ(mod.bank, 1000 - 25 + 2000 + 700);
+    opensAndCloses("feature total taken");
+}
+
 TEST_F(OptionsTest, TheJackpotCountsShowOnOpeningOnly)
 {
     storeAnn();
