@@ -76,6 +76,7 @@ void GameHistory::syncSlot()
     slot_ = n;
     games_.clear();
     lines_.clear();
+    ++cleared_;
     invested_ = w.mod.amountinvested;
     if (n == 0)
         return;
@@ -181,10 +182,16 @@ void GameHistory::spin(const std::function<void()>& handler)
         games_.push_front(std::move(g));
         lines_.emplace_front();
     }
+    const auto cleared = cleared_;
     {
         Raised running(inSpin_);
         handler();
     }
+    // The player can switch slots or delete this slot's details in the options
+    // window while a spin is being asked for: the game begun is gone with its
+    // slot's history, and the spin is not this history's.
+    if (paid && cleared_ != cleared)
+        return;
     if (paid) {
         if (mod.games == games) { // refused: no game was played
             games_.pop_front();
@@ -292,6 +299,7 @@ void GameHistory::detailsDeleted(const std::string& slot)
     if (n == slot_) {
         games_.clear();
         lines_.clear();
+        ++cleared_;
         invested_ = w.mod.amountinvested;
     }
 }

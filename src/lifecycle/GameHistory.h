@@ -72,6 +72,7 @@ private:
     std::deque<std::string> lines_; // games_ as text, the same order
     std::int32_t invested_ = 0;     // coins inserted in total when the last game began
     bool inSpin_ = false;
+    std::uint64_t cleared_ = 0; // counts the times games_ was emptied for another slot or a delete
 };
 
 } // namespace zandor

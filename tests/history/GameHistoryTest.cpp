@@ -263,6 +263,35 @@ TEST_F(GameHistoryTest, EachSlotHasItsOwnHistoryAndDeletingDetailsRemovesIt)
     EXPECT_EQ(gameHistory().slot(), 2);
 }
 
+TEST_F(GameHistoryTest, ASlotSwitchedOrDeletedWhileASpinIsAskedForTakesTheBegunGameWithIt)
+{
+    spinAt(kPays64, 25);
+    settle();
+    const std::string slot1 = files.texts.at(1);
+
+    // The options window, opened while the spin is being asked for, deletes
+    // this slot's details; the spin is then refused.
+    gameHistory().spin([&] { gameHistory().detailsDeleted("1"); });
+    EXPECT_TRUE(gameHistory().games().empty());
+    EXPECT_EQ(files.texts.count(1), 0u);
+
+    // It switches to slot 2, whose record then plays a game.
+    files.texts[1] = slot1;
+    mod.PlayerSlot = "3";
+    gameHistory().games();
+    mod.PlayerSlot = "1";
+    ASSERT_EQ(gameHistory().games().size(), 1u);
+    gameHistory().spin([&] {
+        mod.PlayerSlot = "2";
+        gameHistory().games();
+        ++mod.games;
+    });
+    EXPECT_EQ(gameHistory().slot(), 2);
+    EXPECT_TRUE(gameHistory().games().empty());
+    EXPECT_EQ(files.texts.count(2), 0u);
+    EXPECT_EQ(files.texts.at(1), slot1);
+}
+
 TEST_F(GameHistoryTest, ADamagedHistoryIsSetAsideAndTheGamePlaysOn)
 {
     for (const char* damaged : {"zandor-history 1\nt=1 l=25 c=1 s=zz\n", "not a history", "zandor-history 1\nt=5"}) {
