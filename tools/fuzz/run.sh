@@ -7,8 +7,9 @@
 #   tools/fuzz/run.sh [SECONDS] [TARGET...]
 # SECONDS per target (600 unless given); targets: ini stored_number record (all
 # unless given).
-# Works in build-fuzz/ (FUZZ_BUILD to change); a fault leaves its input there
-# as crash-* and stops.
+# Needs clang with its libFuzzer runtime (Debian 12: clang, libclang-rt-14-dev),
+# which the tests do not. Works in build-fuzz/ (FUZZ_BUILD to change); a fault
+# leaves its input there as <target>-crash-* and stops.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-600}
