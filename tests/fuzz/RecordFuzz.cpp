@@ -69,7 +69,7 @@ Modzandor unread()
     m.amountinvested = m.wager = m.total = m.games = -9;
     m.bank = 0;
     m.grand = m.major = m.minor = -9;
-    m.currentplayer = "?";
+    m.currentplayer = std::string(1, '?'); // a move: GCC 12 misreads assigning a literal here (-Wrestrict)
     return m;
 }
 
