@@ -26,8 +26,9 @@ install_missing() {
   fi
 }
 
+# build [CMAKE OPTION...]
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build build -j"$(nproc)"
 }
 
@@ -39,7 +40,8 @@ case "${1:-run}" in
     ;;
   test)
     install_missing
-    build
+    # The tests build with warnings as errors: a warning fails them.
+    build -DZANDOR_WERROR=ON
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;

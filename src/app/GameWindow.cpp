@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,7 +47,14 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
     pump_.arm();
 }
 
-GameWindow::~GameWindow() { game_.tree.onChange = nullptr; }
+GameWindow::~GameWindow()
+{
+    game_.tree.onChange = nullptr;
+    // Its dialogs (the options window) are its children and call back into it
+    // as they close: they go now, while it is still whole, rather than with
+    // its QWidget part once its own members are gone.
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+}
 
 void GameWindow::afterGameCall()
 {

@@ -4,6 +4,9 @@
 
 #include <QThread>
 
+#include <utility>
+#include <vector>
+
 namespace zandor {
 
 SoundChannel::SoundChannel(SoundBank& bank, PlayerMaker makePlayer)
@@ -84,9 +87,14 @@ bool SoundChannel::shutdown(int waitMs)
     if (ended) {
         delete worker_;
         delete thread_;
+    } else {
+        // The thread is stuck in the device: it and its worker are left as
+        // they are, and nothing here touches them again. They are kept in a
+        // list that is never freed, so that they stay reachable for as long as
+        // the thread may use them (and a leak check does not count them).
+        static auto* const abandoned = new std::vector<std::pair<QThread*, QObject*>>;
+        abandoned->emplace_back(thread_, worker_);
     }
-    // Otherwise the thread is stuck in the device: it and its worker are left
-    // as they are, and nothing here touches them again.
     worker_ = nullptr;
     thread_ = nullptr;
     return ended;

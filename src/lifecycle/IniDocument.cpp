@@ -114,7 +114,9 @@ bool allIn(const std::array<bool, 256>& table, QByteArrayView bytes)
     return true;
 }
 
-bool writtenAsIs(QByteArrayView name) { return allIn(kNameAsIs, name); }
+// A name that ends in '\\' (a key line "a\\ =1" trimmed) is not: written so,
+// the '\\' would take the '=' after it.
+bool writtenAsIs(QByteArrayView name) { return allIn(kNameAsIs, name) && !name.endsWith('\\'); }
 
 bool valueAsIs(QByteArrayView value) { return (value.isEmpty() || value.front() != '@') && allIn(kValueAsIs, value); }
 

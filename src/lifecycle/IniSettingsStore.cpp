@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QThread>
 
 #include <cerrno>
@@ -70,6 +71,14 @@ QString setAside(const QString& path)
         return QFile::rename(path, aside) ? aside : QString();
     }
     return {};
+}
+
+// A name or value as text, a U+FEFF at its start kept (QString::fromStdString
+// would drop it as a byte-order mark).
+QString text(const std::string& utf8)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
 }
 
 QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
@@ -183,11 +192,11 @@ std::vector<std::string> IniSettingsStore::readSettings(const std::string& appli
     std::vector<QString> names;
     names.reserve(keys.size());
     for (const std::string& key : keys)
-        names.push_back(QString::fromStdString(key));
+        names.push_back(text(key));
     std::vector<std::string> texts;
     texts.reserve(keys.size());
-    for (const QString& text : IniDocument::texts(contents(application), QString::fromStdString(section), names))
-        texts.push_back(text.toStdString());
+    for (const QString& found : IniDocument::texts(contents(application), text(section), names))
+        texts.push_back(found.toStdString());
     return texts;
 }
 
@@ -223,9 +232,9 @@ bool IniSettingsStore::writeSettings(const std::string& application, const std::
                 return false; // never written over
         }
         IniDocument doc(file.data); // what could be read of a damaged file goes on in the new one
-        const QString sectionName = QString::fromStdString(section);
+        const QString sectionName = text(section);
         for (const auto& [key, value] : values)
-            doc.setText(sectionName, QString::fromStdString(key), QString::fromStdString(value));
+            doc.setText(sectionName, text(key), text(value));
         written = writeWhole(path, doc.toBytes());
     }
     if (!keptAs.isEmpty() && onDamagedFile)

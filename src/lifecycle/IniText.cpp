@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include <QStringDecoder>
+
 namespace zandor {
 
 namespace {
@@ -23,6 +25,13 @@ int hexValue(char c)
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// UTF-8 to text, a leading U+FEFF kept (QString::fromUtf8 drops it).
+QString utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(bytes);
+}
 
 // Removes spaces and tabs from the end of text, but none before position limit.
 void chopTrailingBlanks(QString& text, qsizetype limit)
@@ -60,9 +69,13 @@ bool hasTypePrefix(const QString& s)
 QByteArray IniText::escapedName(const QString& name)
 {
     QByteArray out;
-    for (const QChar qc : name) {
-        const char16_t c = qc.unicode();
-        if (c == '/') {
+    for (qsizetype k = 0; k < name.size(); ++k) {
+        const char16_t c = name[k].unicode();
+        if (c == '/' && k + 1 == name.size()) {
+            // A '\\' at the end of a key would take the '=' after it into an
+            // escape, and the line would no longer read as a key.
+            out += "%2F";
+        } else if (c == '/') {
             out += '\\';
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                    c == '-' || c == '.') {
@@ -182,11 +195,12 @@ IniText::Value IniText::unescapedValue(QByteArrayView raw)
             chopLimit = 0;
         } else {
             // A run of ordinary bytes: UTF-8 text (no multi-byte sequence holds
-            // a backslash, a quote or a comma).
+            // a backslash, a quote or a comma). A U+FEFF at the start of a run
+            // is a character of the text like any other, not a byte-order mark.
             qsizetype j = i + 1;
             while (j < n && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
                 ++j;
-            current += QString::fromUtf8(raw.sliced(i, j - i));
+            current += utf8Text(raw.sliced(i, j - i));
             i = j;
         }
     }

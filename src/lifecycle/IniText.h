@@ -4,7 +4,7 @@
 // reads what this program wrote and the other way round.
 //
 // Names (sections and keys): letters, digits, '_', '-' and '.' as they are, '/'
-// as '\', anything else as %XX or %UXXXX.
+// as '\' (but as %2F at the end of a name), anything else as %XX or %UXXXX.
 // Values: one text, or a list of texts separated by unquoted commas. A text is
 // written with C-like backslash escapes and in double quotes when it holds ';',
 // ',' or '=' or starts or ends with a space; other characters are UTF-8. A text

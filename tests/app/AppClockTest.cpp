@@ -51,9 +51,11 @@ TEST(AppClockTest, EachFramePaintsAndFramesFollowTheDisplayRefresh)
     Scheduler scheduler(clock);
     int paints = 0;
     clock.paintNow = [&] { ++paints; };
-    scheduler.frame();
+    // Counted from before the first frame: a wait that ends a little late is
+    // taken up by the next frame, so the time after the first frame can fall
+    // short of three refreshes.
     const std::int64_t first = clock.now();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         scheduler.frame();
     EXPECT_EQ(paints, 4);
     EXPECT_GE(clock.now() - first, 3 * 16);

@@ -218,4 +218,22 @@ TEST_F(OptionsWindowTest, TheProgramStillEndsWhenTheOptionsWindowIsOpen)
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "4321");
 }
 
+// The options window calls back into the game window as it goes: closing the
+// game window with the options open removes it while the game window is still
+// whole (a GameWindow, not only its QWidget part).
+TEST_F(OptionsWindowTest, AnOpenOptionsWindowGoesBeforeTheGameWindowIsTakenApart)
+{
+    window->show();
+    QtOptionsWindow* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    bool gone = false, parentWhole = false;
+    QObject::connect(dialog, &QObject::destroyed, [&, parent = static_cast<QWidget*>(window.get())] {
+        gone = true;
+        parentWhole = dynamic_cast<GameWindow*>(parent) != nullptr;
+    });
+    window.reset();
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(parentWhole);
+}
+
 } // namespace

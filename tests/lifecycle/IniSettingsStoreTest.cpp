@@ -258,6 +258,29 @@ TEST(IniSettingsStoreTest, JunkLeavesTheRecordUnreadable)
     EXPECT_EQ(mod.grand, 34);
 }
 
+// Lines that read, written back by the next save, read the same again: a key
+// whose name ends in '/' or in a backslash before the blanks (a '\\' written
+// before the '=' would take it into an escape), and a U+FEFF that starts a
+// text or follows an escape (a character of the text, not a byte-order mark).
+TEST(IniSettingsStoreTest, WhatReadsFromAFileStillReadsAfterASaveWritesItBack)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    const std::string bom = "\xEF\xBB\xBF";
+    writeRaw(config.file("zandorslot"),
+             QByteArray::fromStdString("[player1]\nx%2F=1\ny\\ =2\ncurrentplayer=" + bom + "Ann\nz=a\\t" + bom + "b\n"));
+    const std::vector<std::string> keys = {"x/", "y/", "currentplayer", "z"};
+    const std::vector<std::string> texts = {"1", "2", bom + "Ann", "a\t" + bom + "b"};
+    EXPECT_EQ(store.readSettings("zandorslot", "player1", keys), texts);
+    ASSERT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "5"));
+    EXPECT_EQ(store.readSettings("zandorslot", "player1", keys), texts);
+    // Set by this program, the same.
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player2", {{"k/", "3"}, {"name", bom + "Bo"}}));
+    ASSERT_TRUE(store.writeSetting("zandorslot", "player2", "bank", "6"));
+    EXPECT_EQ(store.readSettings("zandorslot", "player2", {"k/", "name", "bank"}),
+              (std::vector<std::string>{"3", bom + "Bo", "6"}));
+}
+
 TEST(IniSettingsStoreTest, AFileOverTheLimitIsMovedAsideNotReplaced)
 {
     TempConfig config;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zandor {
 namespace {
@@ -73,6 +74,26 @@ TEST(StoredNumberTest, ReadsDecimalTextsWithinTheVariablesWidth)
         EXPECT_EQ(read<std::int16_t>(c.text), c.as16) << '"' << c.text << "\" as 16-bit";
         EXPECT_EQ(read<std::int32_t>(c.text), c.as32) << '"' << c.text << "\" as 32-bit";
     }
+}
+
+// The reading is exact up to the widest variable, and never wraps beyond it.
+TEST(StoredNumberTest, Reads64BitNumbersExactlyAndLargerOnesAsUnreadable)
+{
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"99999999999999999999999999", std::nullopt},
+        {"9223372036854775806.5", INT64_MAX - 1},
+        {"9223372036854775807.5", std::nullopt},
+        {"-9223372036854775807.5", INT64_MIN},
+        {"1099511627776", std::int64_t(1) << 40},
+        {"10995116277760", std::int64_t(10) << 40},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(StoredNumber::parseAs<std::int64_t>(text), expected) << '"' << text << '"';
 }
 
 TEST(StoredNumberTest, WritesPlainDecimalAndReadsItBack)
