@@ -3,6 +3,7 @@
 // suit guesses a quarter of the time. Each hypothesis is a chi-squared test at
 // the significance level 0.001 on a fixed seed; a generator leaning a little
 // towards one card is rejected by the same test.
+#include "LeaningRandom.h"
 #include "RecordingSound.h"
 #include "ScriptedDialogs.h"
 #include "core/MemorySettingsStore.h"
@@ -34,18 +35,6 @@ double pValue(const std::vector<double>& observed, const std::vector<double>& ex
     const boost::math::chi_squared distribution(degreesOfFreedom);
     return boost::math::cdf(boost::math::complement(distribution, statistic));
 }
-
-// A chance source leaning towards card 1: one draw in `every` gives 1.
-class Leaning : public RandomSource {
-public:
-    explicit Leaning(int every) : every_(every), fair_(kSeed) {}
-    int draw(int n) override { return ++count_ % every_ == 0 ? 1 : fair_.draw(n); }
-
-private:
-    int every_;
-    long count_ = 0;
-    SeededRandom fair_;
-};
 
 // Whole gambles of one coin, one guess each, through the game's handlers.
 class GambleRun {
@@ -140,7 +129,7 @@ TEST(GambleStatistics, ColourWinsHalfTheTimeSuitAQuarterAndEachCardIsEquallyLike
 TEST(GambleStatistics, AGeneratorLeaningTowardsHeartsIsRejected)
 {
     // One draw in 20 forced to Hearts: red wins about 52.5 % of the time.
-    Leaning random(20);
+    test::LeaningRandom random(20, kSeed);
     GambleRun run(random);
     GambleRun::Counts red;
     run.play(run.controls().betred, 40000, red);

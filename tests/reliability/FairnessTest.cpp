@@ -4,6 +4,7 @@
 // level (10 million reel stops, 2 million cards; the fairness tool draws 10
 // million of each). Generators that lean or that repeat themselves are rejected
 // by the same tests.
+#include "LeaningRandom.h"
 #include "DrawSamples.h"
 #include "DrawStatistics.h"
 #include "core/SeededRandom.h"
@@ -44,18 +45,6 @@ TEST(Fairness, GambleCardsPassEveryTest)
     expectAllPass(DrawStatistics::all("cards", cards, 4));
 }
 
-// One draw in `every` gives 1.
-class Leaning : public RandomSource {
-public:
-    explicit Leaning(int every) : every_(every), fair_(kSeed) {}
-    int draw(int n) override { return ++count_ % every_ == 0 ? 1 : fair_.draw(n); }
-
-private:
-    int every_;
-    long count_ = 0;
-    SeededRandom fair_;
-};
-
 // One draw in `every` repeats the last draw of the same range.
 class Sticky : public RandomSource {
 public:
@@ -77,7 +66,7 @@ private:
 
 TEST(Fairness, GeneratorsThatLeanOrRepeatAreRejected)
 {
-    Leaning leaning(500);
+    test::LeaningRandom leaning(500, kSeed);
     const auto leaned = DrawSamples::reelStops(leaning, 2'000'000);
     EXPECT_LT(DrawStatistics::uniformity(leaned.inOrder, 22).p, kLevel);
 
