@@ -17,6 +17,8 @@ public:
     virtual void remove(int slot) = 0;
     // Moves a text that could not be understood out of the way, kept for a look.
     virtual void setAside(int slot) = 0;
+    // False for a store that keeps nothing: then no history need be recorded.
+    virtual bool keeps() const { return true; }
 };
 
 // Keeps nothing: for programs that run the game without a player.
@@ -26,6 +28,7 @@ public:
     bool write(int, const std::string&) override { return true; }
     void remove(int) override {}
     void setAside(int) override {}
+    bool keeps() const override { return false; }
 };
 
 inline HistoryStore& noHistory()

@@ -159,6 +159,9 @@ void Zandor::wireScreens()
 void Zandor::wireHistory()
 {
     // The history notes what each of these handlers did; the handlers run as wired.
+    // A program that keeps no history (the pay sheet's simulations) records none.
+    if (!window.svc.history.keeps())
+        return;
     MainControls& c = window.c;
     GambleControls& g = c.gamble;
     auto around = [](std::function<void()>& handler, auto note) {

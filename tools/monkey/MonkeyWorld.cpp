@@ -66,7 +66,7 @@ void MonkeyClock::deliverInput()
 MonkeyWorld::MonkeyWorld(std::uint64_t seed)
     : seed_(seed), random_(seed * 0x9E3779B97F4A7C15ULL + 1), dialogs_(seed * 0x9E3779B97F4A7C15ULL + 2), pick_(seed)
 {
-    game_ = std::make_unique<Zandor>(Services{scheduler_, random_, sound_, dialogs_, store_, host_}, mod_);
+    game_ = std::make_unique<Zandor>(Services{scheduler_, random_, sound_, dialogs_, store_, host_, noLinks(), history_}, mod_);
     ledger_ = std::make_unique<MoneyLedger>(*game_, dialogs_);
     router_ = std::make_unique<PointerRouter>(game_->window.tree);
     game_->lifecycle.load();

@@ -9,6 +9,7 @@
 #include "MonkeyDialogs.h"
 #include "MonkeyInput.h"
 #include "PointerRouter.h"
+#include "core/MemoryHistoryStore.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
@@ -89,6 +90,7 @@ private:
     SilentOutput sound_;
     MonkeyDialogs dialogs_;
     MemorySettingsStore store_;
+    MemoryHistoryStore history_; // the game history is recorded as in the game
     NoWindowHost host_;
     Modzandor mod_;
     std::unique_ptr<Zandor> game_;
