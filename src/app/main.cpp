@@ -159,6 +159,7 @@ int main(int argc, char** argv)
     window.renderAhead();
     const int code = app.exec();
     historyWriter.flush();
+    StartupTrace::mark("nesting", scheduler.deepest());
     StartupTrace::mark("ended");
     // The exit click may finish; a sound device that hangs does not hold the
     // program up (its thread is left behind, so nothing is unwound).

@@ -26,7 +26,7 @@ Timer* Scheduler::earliestDue() const
 {
     Timer* best = nullptr;
     for (const auto& t : timers_)
-        if (t->enabled_ && (!best || t->due_ < best->due_))
+        if (t->enabled_ && !t->running_ && (!best || t->due_ < best->due_))
             best = t.get();
     return best;
 }
@@ -53,7 +53,7 @@ void Scheduler::fireDue()
     std::vector<Timer*> due;
     const std::int64_t t = now();
     for (const auto& timer : timers_)
-        if (timer->enabled_ && timer->due_ <= t)
+        if (timer->enabled_ && !timer->running_ && timer->due_ <= t)
             due.push_back(timer.get());
     std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->due_ < b->due_; });
     for (Timer* timer : due)
@@ -63,6 +63,14 @@ void Scheduler::fireDue()
 
 void Scheduler::doEvents()
 {
+    if (depth_ >= kMaxNesting)
+        return;
+    ++depth_;
+    deepest_ = std::max(deepest_, depth_);
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{depth_};
     clock_.deliverInput();
     runQueuedInput();
     fireDue();

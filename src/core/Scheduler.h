@@ -1,7 +1,10 @@
 #pragma once
 // Runs the window's timers and queued input on one thread, the way a window's
 // message loop does: handlers run one at a time, and a handler that lets pending
-// events run (doEvents) may have other handlers run inside it.
+// events run (doEvents) may have other handlers run inside it. A timer's handler
+// is never started again while it is still running, and points where pending
+// events run nest at most kMaxNesting deep: deeper, they run nothing and leave
+// what is pending to the levels above.
 #include "Clock.h"
 #include "Timer.h"
 
@@ -27,8 +30,15 @@ public:
     // Queues player input to run at the next point where pending events run.
     void post(std::function<void()> input);
 
-    // Let pending events run: queued input, then every timer that is due.
+    static constexpr int kMaxNesting = 32;
+
+    // Let pending events run: queued input, then every timer that is due and
+    // not running already.
     void doEvents();
+    // How many points where pending events run are under way now, and the most
+    // there have been at once.
+    int depth() const { return depth_; }
+    int deepest() const { return deepest_; }
     // The window has closed for good: every timer stops, none can be switched on
     // again, and queued input is dropped. A handler that was interrupted by the
     // close still runs to its end, but nothing it starts runs after it.
@@ -76,6 +86,8 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::deque<std::function<void()>> input_;
     int holds_ = 0;
+    int depth_ = 0;
+    int deepest_ = 0;
     bool halted_ = false;
 };
 

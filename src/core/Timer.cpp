@@ -26,12 +26,22 @@ void Timer::setInterval(int ms)
 
 void Timer::fire()
 {
+    // A handler is never started again while it runs (it let pending events
+    // run and its next tick fell due): that tick waits until it has returned.
+    if (running_)
+        return;
     // The next tick counts from now: ticks that fell due during a long handler
     // or pause are not made up.
     due_ = scheduler_.now() + interval_;
     ++ticks_;
-    if (onTick)
-        onTick();
+    if (!onTick)
+        return;
+    running_ = true;
+    struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{running_};
+    onTick();
 }
 
 } // namespace zandor

@@ -19,6 +19,8 @@ public:
     int interval() const { return interval_; }
     bool enabled() const { return enabled_; }
     std::int64_t due() const { return due_; }
+    // True while the handler of a tick runs (it may let pending events run).
+    bool running() const { return running_; }
 
     // Switching on a timer that is off starts a fresh interval; switching on one
     // that is already on changes nothing.
@@ -39,6 +41,7 @@ private:
     std::string name_;
     int interval_;
     bool enabled_ = false;
+    bool running_ = false;
     std::int64_t due_ = 0;
     long ticks_ = 0;
 };

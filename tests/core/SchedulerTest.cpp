@@ -2,6 +2,8 @@
 #include "core/VirtualClock.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,82 @@ TEST_F(SchedulerTest, AfterTheHaltNothingRunsAnyMore)
     EXPECT_FALSE(a.enabled());
     EXPECT_FALSE(b.enabled());
     EXPECT_EQ(scheduler.nextDue(), -1);
+}
+
+
+TEST_F(SchedulerTest, AHandlerIsNeverStartedAgainWhileItRuns)
+{
+    // A handler that lets pending events run after its own interval has passed
+    // (here: a pause, then pending events) sees no tick of its own inside it;
+    // the tick it missed comes once it has returned.
+    Timer& slow = scheduler.addTimer("slow", 100);
+    int inside = 0, most = 0, ticks = 0;
+    slow.onTick = [&] {
+        ++ticks;
+        most = std::max(most, ++inside);
+        scheduler.pause(150);
+        scheduler.doEvents();
+        --inside;
+    };
+    slow.start();
+    run(1000);
+    EXPECT_EQ(most, 1);
+    EXPECT_GE(ticks, 4);
+    EXPECT_TRUE(slow.enabled());
+    EXPECT_FALSE(slow.running());
+}
+
+TEST_F(SchedulerTest, HandlersThatPauseAndLetEventsRunNestOnlyOnceEach)
+{
+    // Three timers whose handlers let pending events run and pause: each pause
+    // makes the others due again. Every timer is on the stack at most once, so
+    // the nesting has a bound and the first handler returns.
+    std::vector<Timer*> all;
+    int inside = 0, most = 0;
+    for (const char* name : {"a", "b", "c"}) {
+        Timer& t = scheduler.addTimer(name, 100);
+        t.onTick = [&] {
+            most = std::max(most, ++inside);
+            scheduler.doEvents();
+            scheduler.pause(150);
+            --inside;
+        };
+        all.push_back(&t);
+    }
+    bool returned = false;
+    Timer& first = scheduler.addTimer("first", 10);
+    first.onTick = [&] {
+        first.stop();
+        clock.set(clock.now() + 200); // every other timer is due
+        scheduler.doEvents();
+        returned = true;
+    };
+    for (Timer* t : all)
+        t->start();
+    first.start();
+    run(10);
+    EXPECT_TRUE(returned);
+    EXPECT_LE(most, 3);
+    EXPECT_LE(scheduler.deepest(), 4);
+    EXPECT_EQ(scheduler.depth(), 0);
+}
+
+TEST_F(SchedulerTest, NestingOfPendingEventsStopsAtItsBoundAndNothingIsLost)
+{
+    // Input whose handler queues more input and lets pending events run would
+    // nest once per input; past the bound it waits for the level above.
+    int ran = 0;
+    std::function<void()> chain = [&] {
+        ++ran;
+        if (ran < 1000)
+            scheduler.post(chain);
+        scheduler.doEvents();
+    };
+    scheduler.post(chain);
+    scheduler.runDue();
+    EXPECT_EQ(ran, 1000);
+    EXPECT_EQ(scheduler.deepest(), Scheduler::kMaxNesting);
+    EXPECT_EQ(scheduler.depth(), 0);
 }
 
 } // namespace

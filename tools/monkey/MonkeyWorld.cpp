@@ -12,6 +12,10 @@ constexpr std::int64_t kTimeBudgetMs = 10 * 60 * 1000;
 // Inputs let in inside inputs, at most this deep.
 constexpr int kMaxDepth = 4;
 constexpr double kNestedChance = 0.25;
+// After a game settles: how often the next input is a quick player's, and how
+// often its click lands inside whatever handler lets pending events run first.
+constexpr int kQuickPlayerPercent = 50;
+constexpr double kQuickClickNestedChance = 0.5;
 
 Control* optionTarget(Zandor& game, int a)
 {
@@ -59,8 +63,21 @@ void MonkeyClock::frame()
 void MonkeyClock::deliverInput()
 {
     point();
-    if (onInput)
-        onInput();
+    if (onInput && onInput())
+        armed_ = true;
+    pump();
+}
+
+void MonkeyClock::pump()
+{
+    if (!armed_ || !scheduler || scheduler->holding())
+        return;
+    const std::int64_t due = scheduler->nextDue();
+    if (due < 0 || due > now())
+        return;
+    armed_ = false;
+    scheduler->runDue();
+    armed_ = true;
 }
 
 MonkeyWorld::MonkeyWorld(std::uint64_t seed)
@@ -71,7 +88,8 @@ MonkeyWorld::MonkeyWorld(std::uint64_t seed)
     router_ = std::make_unique<PointerRouter>(game_->window.tree);
     game_->lifecycle.load();
     ledger_->start();
-    clock_.onInput = [this] { delivered(); };
+    clock_.onInput = [this] { return delivered(); };
+    clock_.scheduler = &scheduler_;
 
     MainControls& c = game_->window.c;
     GambleControls& g = c.gamble;
@@ -101,12 +119,34 @@ Input MonkeyWorld::pointAt(Input::Kind kind, const Control& target)
     return in;
 }
 
+long MonkeyWorld::settledGames() const
+{
+    const auto f = ledger_->figures();
+    return f.paidSpins + f.freeSpins;
+}
+
+Input MonkeyWorld::quickPlayer()
+{
+    MainControls& c = game_->window.c;
+    Input wait;
+    wait.kind = Input::Kind::Wait;
+    wait.a = std::uniform_int_distribution<int>(0, 400)(pick_);
+    Control& next = c.takewin.reachable() ? c.takewin : c.pplay(std::uniform_int_distribution<int>(1, 6)(pick_));
+    followUp_ = pointAt(Input::Kind::Click, next);
+    return wait;
+}
+
 Input MonkeyWorld::generate(bool nested)
 {
     std::uniform_int_distribution<int> percent(0, 99);
     Zandor& g = *game_;
     Input in;
-    if (g.options.loaded && percent(pick_) < 70) {
+    if (followUp_) {
+        in = *followUp_;
+        followUp_.reset();
+    } else if (!nested && justSettled_ && percent(pick_) < kQuickPlayerPercent) {
+        in = quickPlayer();
+    } else if (g.options.loaded && percent(pick_) < 70) {
         const int p = percent(pick_);
         if (p < 60) {
             in.kind = Input::Kind::OptionClick;
@@ -271,20 +311,20 @@ void MonkeyWorld::execute(const Input& in)
     }
 }
 
-void MonkeyWorld::delivered()
+bool MonkeyWorld::delivered()
 {
     if (depth_ >= kMaxDepth)
-        return;
+        return false;
     Input in;
     if (generating_) {
         if (!nextNested_ || static_cast<long>(trace_.size()) >= budget_)
-            return;
+            return false;
         in = generate(true);
         trace_.push_back(in);
         nextNested_ = std::bernoulli_distribution(kNestedChance)(pick_);
     } else {
         if (!replaying_ || next_ >= replaying_->size() || !(*replaying_)[next_].nested)
-            return;
+            return false;
         in = (*replaying_)[next_++];
         trace_.push_back(in);
     }
@@ -294,6 +334,7 @@ void MonkeyWorld::delivered()
         ~Leave() { --d; }
     } leave{depth_};
     execute(in);
+    return true;
 }
 
 std::string MonkeyWorld::checkAll()
@@ -302,6 +343,9 @@ std::string MonkeyWorld::checkAll()
     if (!s.empty())
         return "state: " + s;
     s = ledger_->check();
+    if (!s.empty())
+        return s;
+    s = spinWatch_.check(*game_, clock_.now());
     if (!s.empty())
         return s;
     if (extraCheck)
@@ -316,6 +360,7 @@ MonkeyWorld::Result MonkeyWorld::finish(std::string failure)
     r.failedAfter = trace_.size();
     r.trace = std::move(trace_);
     r.gameMs = clock_.now();
+    r.deepestNesting = scheduler_.deepest();
     r.figures = ledger_->figures();
     trace_.clear();
     return r;
@@ -344,11 +389,13 @@ MonkeyWorld::Result MonkeyWorld::run(long count)
     while (static_cast<long>(trace_.size()) < count) {
         const Input in = generate(nextNested_);
         trace_.push_back(in);
-        nextNested_ = std::bernoulli_distribution(kNestedChance)(pick_);
+        nextNested_ = std::bernoulli_distribution(followUp_ ? kQuickClickNestedChance : kNestedChance)(pick_);
         clock_.points = 0;
         clock_.pointBudget = kPointBudget;
         clock_.timeBudgetEnd = clock_.now() + (in.kind == Input::Kind::Wait ? in.a : 0) + kTimeBudgetMs;
+        const long settledBefore = settledGames();
         std::string failure = guarded([&] { execute(in); });
+        justSettled_ = settledGames() != settledBefore;
         if (failure.empty())
             failure = checkAll();
         if (!failure.empty())

@@ -9,6 +9,7 @@
 #include "MonkeyDialogs.h"
 #include "MonkeyInput.h"
 #include "PointerRouter.h"
+#include "SpinWatch.h"
 #include "core/MemoryHistoryStore.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,13 +32,19 @@ struct Hang {
     std::string what;
 };
 
+// Game time as the app's event loop makes it: a pause holds for its length, a
+// frame waits for the next refresh, and wherever the game lets pending events
+// run, the desktop delivers input and then the app's timer pump runs the game's
+// due timers (the pump is armed again after every input and after its own run).
 class MonkeyClock : public VirtualClock {
 public:
     void pause(int ms) override;
     void frame() override;
     void deliverInput() override;
 
-    std::function<void()> onInput;
+    // Delivers input; true when there was some.
+    std::function<bool()> onInput;
+    Scheduler* scheduler = nullptr;
     // Points (pauses, frames, looks for input) one input may take, and the game
     // time it may take beyond its own waiting.
     long pointBudget = 0;
@@ -45,6 +53,8 @@ public:
 
 private:
     void point();
+    void pump();
+    bool armed_ = true;
 };
 
 class MonkeyWorld {
@@ -57,6 +67,7 @@ public:
         std::size_t failedAfter = 0;  // inputs of the trace run when it failed
         std::vector<Input> trace;     // every input given, in order
         std::int64_t gameMs = 0;      // game time that passed
+        int deepestNesting = 0;       // most points where pending events ran, one inside another
         MoneyLedger::Figures figures;
     };
 
@@ -76,10 +87,13 @@ public:
 private:
     Input generate(bool nested);
     Input generateMain(bool nested);
+    // A quick player: a moment after a game settles, the next bet (or TAKE WIN).
+    Input quickPlayer();
+    long settledGames() const;
     Input pointAt(Input::Kind kind, const Control& target);
     void execute(const Input& in);
     void executeMain(const Input& in);
-    void delivered();
+    bool delivered();
     std::string checkAll();
     Result finish(std::string failure);
 
@@ -96,6 +110,7 @@ private:
     std::unique_ptr<Zandor> game_;
     std::unique_ptr<MoneyLedger> ledger_;
     std::unique_ptr<PointerRouter> router_;
+    SpinWatch spinWatch_;
     std::mt19937_64 pick_;
 
     bool generating_ = false;
@@ -103,6 +118,8 @@ private:
     const std::vector<Input>* replaying_ = nullptr;
     std::size_t next_ = 0;
     bool nextNested_ = false;
+    bool justSettled_ = false;
+    std::optional<Input> followUp_;
     int depth_ = 0;
     std::vector<Input> trace_;
     std::vector<Control*> targets_;  // the main window's buttons a player aims at

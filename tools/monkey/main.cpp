@@ -84,10 +84,10 @@ int main(int argc, char** argv)
         total += static_cast<long>(r.failedAfter);
         const auto& f = r.figures;
         std::printf("seed %llu: %zu inputs, %.1f s, %.1f h of game time; %ld paid spins, %ld free spins, %ld gambles "
-                    "(%ld lost), %ld jackpots, %ld coin steps, %ld notes, %ld slot changes, %ld deletes: %s\n",
+                    "(%ld lost), %ld jackpots, %ld coin steps, %ld notes, %ld slot changes, %ld deletes; deepest nesting %d: %s\n",
                     static_cast<unsigned long long>(s), r.failedAfter, seconds, r.gameMs / 3.6e6, f.paidSpins,
                     f.freeSpins, f.gambles, f.gamblesLost, f.jackpots, f.coinsSteps, f.notes, f.slotChanges,
-                    f.deletes, r.failure.empty() ? "ok" : "FAILED");
+                    f.deletes, r.deepestNesting, r.failure.empty() ? "ok" : "FAILED");
         std::fflush(stdout);
         if (r.failure.empty())
             continue;
