@@ -20,7 +20,7 @@ const QColor kLost(0xf0, 0x72, 0x6a);
 constexpr int kMargin = 16;
 constexpr int kCell = 50;
 constexpr int kGap = 4;
-constexpr int kWidth = 560;
+constexpr int kWidth = 480; // the reels, a column of paying lines beside them, and the margins
 
 QFont textFont(int points, bool bold = false)
 {
@@ -34,6 +34,7 @@ QFont textFont(int points, bool bold = false)
 GameDetail::GameDetail(HistoryWindowInput input, QWidget* parent) : QWidget(parent), input_(std::move(input))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumWidth(kWidth); // narrower, the window scrolls it sideways
 }
 
 void GameDetail::setGame(const GameRecord* game, int number, bool newest)

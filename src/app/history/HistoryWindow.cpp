@@ -95,7 +95,7 @@ HistoryWindow::HistoryWindow(const HistoryWindowInput& input) : QDialog(input.pa
     scroll->setFocusPolicy(Qt::NoFocus);
 
     chart_ = new CreditChart(games_);
-    chart_->setMinimumHeight(150);
+    chart_->setMinimumHeight(200); // its legend, axes and titles whole
     chart_->setFocusPolicy(Qt::NoFocus);
 
     auto* caption = new QLabel(recalled > 0 ? QStringLiteral("The last %1 entries, newest first").arg(recalled)
