@@ -225,7 +225,7 @@ void GameHistory::spin(const std::function<void()>& handler)
     // before it returns (a jackpot's run) belongs to it.
     const bool paid = !freeSpin && slot_ != 0;
     if (paid) {
-        noteInserts(); // coins not seen going in (a slot switched meanwhile) count for the game
+        noteInserts(); // coins still going in are an entry before the game
         GameRecord g;
         g.time = wallClock ? wallClock() : 0;
         g.creditBefore = mod.bank;
