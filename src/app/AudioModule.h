@@ -1,5 +1,5 @@
 #pragma once
-// Loads the audio module (the sound device through Qt Multimedia) and makes
+// Loads the audio module (the sound server through libpulse) and makes
 // its player. The module lies beside the program; without it, or when it does
 // not load, the game is silent.
 #include "AudioPlayer.h"

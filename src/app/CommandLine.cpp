@@ -18,18 +18,23 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h" || a == "-?")
-            return CommandLine{Action::Help, {}};
+            return CommandLine{Action::Help, {}, {}, {}};
         if (a == "--version" || a == "-v")
-            return CommandLine{Action::Version, {}};
+            return CommandLine{Action::Version, {}, {}, {}};
         const bool qt = std::any_of(kQtOptions.begin(), kQtOptions.end(), [&](const char* o) { return a == o; });
         if (qt) {
             if (i + 1 == args.size())
-                return CommandLine{Action::Error, "option '" + a + "' needs a value"};
+                return CommandLine{Action::Error, "option '" + a + "' needs a value", {}, {}};
             ++i;
+            if (a == "-platform")
+                line.platform = args[i];
+            else if (a == "-display")
+                line.display = args[i];
             continue;
         }
         return CommandLine{Action::Error,
-                           (a.size() > 1 && a[0] == '-' ? "unknown option '" : "unexpected argument '") + a + "'"};
+                           (a.size() > 1 && a[0] == '-' ? "unknown option '" : "unexpected argument '") + a + "'", {},
+                           {}};
     }
     return line;
 }

@@ -12,6 +12,8 @@ struct CommandLine {
     enum class Action { Play, Help, Version, Error };
     Action action = Action::Play;
     std::string error; // what was wrong, for Action::Error
+    // The values of -platform and -display, when given.
+    std::string platform, display;
 
     static CommandLine parse(const std::vector<std::string>& arguments);
     static std::string helpText(const std::string& program);

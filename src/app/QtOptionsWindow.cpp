@@ -1,6 +1,7 @@
 #include "QtOptionsWindow.h"
 
 #include "GameWindow.h"
+#include "StatisticText.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -193,7 +194,21 @@ void QtOptionsWindow::syncOne(const Control& c, QWidget* w)
         if (note->toPlainText() != text)
             note->setPlainText(text);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(text);
+        // A statistic's number stands apart from its words, at the label's
+        // right edge, so that the numbers of the statistics form one column.
+        auto* number = label->findChild<QLabel*>(QStringLiteral("number"), Qt::FindDirectChildrenOnly);
+        const auto statistic = StatisticText::split(c.text());
+        if (statistic && !number) {
+            number = new QLabel(label);
+            number->setObjectName(QStringLiteral("number"));
+            number->setTextFormat(Qt::PlainText);
+            number->setAlignment(Qt::AlignRight | Qt::AlignTop);
+            number->setGeometry(label->rect());
+            number->show();
+        }
+        label->setText(statistic ? qs(statistic->words) : text);
+        if (number)
+            number->setText(statistic ? qs(statistic->number) : QString());
     }
     w->setVisible(c.visible());
     w->setEnabled(c.enabled());

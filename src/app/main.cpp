@@ -16,6 +16,7 @@
 #include "ShutdownSignals.h"
 #include "SoundChannel.h"
 #include "StartupTrace.h"
+#include "WindowSystemFailure.h"
 #include "core/SeededRandom.h"
 #include "window/Money.h"
 #include "game/Zandor.h"
@@ -23,6 +24,7 @@
 #include "lifecycle/HistoryWriter.h"
 #include "lifecycle/IniSettingsStore.h"
 #include "lifecycle/InstanceLock.h"
+#include "lifecycle/ReportingHistoryStore.h"
 #include "lifecycle/ReportingSettingsStore.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 #include <QTimer>
@@ -63,7 +66,11 @@ int main(int argc, char** argv)
         break;
     }
 
+    // A window system that cannot be started ends the program with a word of
+    // what was wrong, not with Qt's abort.
+    auto windowSystem = std::make_unique<WindowSystemFailure>(program, line.platform, line.display);
     QApplication app(argc, argv);
+    windowSystem.reset();
     // The desktop's names for the game: its window class and its launcher.
     QApplication::setApplicationName(QStringLiteral("zandor"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
@@ -113,7 +120,9 @@ int main(int argc, char** argv)
                         ReportingSettingsStore::kTitle, MessageIcon::Warning);
     };
     HistoryWriter historyWriter(historyFiles);
-    Zandor game({scheduler, random, sound, dialogs, store, host, links, historyWriter}, mod);
+    // The player hears once when the history cannot be kept.
+    ReportingHistoryStore historyStore(historyWriter, dialogs, historyFiles.folder().toStdString());
+    Zandor game({scheduler, random, sound, dialogs, store, host, links, historyStore}, mod);
     // The about window's link opens the game's own help page.
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 

@@ -19,6 +19,11 @@ public:
     virtual void setAside(int slot) = 0;
     // False for a store that keeps nothing: then no history need be recorded.
     virtual bool keeps() const { return true; }
+    // False when the place the texts are kept in cannot be written to (asked of
+    // the place itself: it may touch the disk).
+    virtual bool canWrite() { return true; }
+    // Writes that could not be kept so far (a store that writes later counts them).
+    virtual int failures() const { return 0; }
 };
 
 // Keeps nothing: for programs that run the game without a player.

@@ -10,6 +10,8 @@ public:
     virtual ~LinkService() = default;
     // False when the address could not be handed to a handler.
     virtual bool open(const std::string& address) = 0;
+    // The system's error number of the last open that failed (0 for none known).
+    virtual int lastError() const { return 0; }
 };
 
 // Opens nothing: for programs that run the game without a player.

@@ -174,6 +174,7 @@ void Zandor::wireHistory()
         around(c.play(k).onClick, [this](const std::function<void()>& h) { history.spin(h); });
     aroundPress(c.coinsin.onMouseDown, [this](const std::function<void()>& h) { history.insert(h); });
     aroundPress(c.notes.onMouseDown, [this](const std::function<void()>& h) { history.insert(h); });
+    around(window.t.tmrcoins.onTick, [this](const std::function<void()>& h) { history.coinTick(h); });
     aroundPress(c.doublebutton.onMouseDown, [this](const std::function<void()>& h) { history.gambleStart(h); });
     around(g.betred.onClick, [this](const std::function<void()>& h) { history.guess(Gamble::Guess::Red, 0, h); });
     around(g.betblack.onClick, [this](const std::function<void()>& h) { history.guess(Gamble::Guess::Black, 0, h); });
@@ -184,6 +185,7 @@ void Zandor::wireHistory()
     around(c.takewin.onClick, [this](const std::function<void()>& h) { history.takeWin(h); });
     around(window.t.tmrshowjackpot.onTick, [this](const std::function<void()>& h) { history.jackpotShow(h); });
     optionsDialog.onDetailsDeleted = [this](const std::string& slot) { history.detailsDeleted(slot); };
+    lifecycle.onOwedCredited = [this] { history.ended(); };
 }
 
 } // namespace zandor

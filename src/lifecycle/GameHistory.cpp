@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <climits>
 
 namespace zandor {
@@ -51,14 +52,20 @@ std::string GameHistory::toText(const std::deque<GameRecord>& newestFirst)
 bool GameHistory::fromText(const std::string& text, std::deque<GameRecord>& newestFirst)
 {
     newestFirst.clear();
+    // A line may end in a carriage return too (a file edited elsewhere).
+    auto line = [&text](std::size_t from, std::size_t end) {
+        if (end > from && text[end - 1] == '\r')
+            --end;
+        return std::string_view(text).substr(from, end - from);
+    };
     std::size_t at = text.find('\n');
-    if (at == std::string::npos || text.compare(0, at, kHeader) != 0)
+    if (at == std::string::npos || line(0, at) != kHeader)
         return false;
     for (std::size_t from = at + 1; from < text.size(); from = at + 1) {
         at = text.find('\n', from);
         if (at == std::string::npos)
             return false; // every game ends its line
-        auto game = GameRecord::fromLine(text.substr(from, at - from));
+        auto game = GameRecord::fromLine(std::string(line(from, at)));
         if (!game)
             return false;
         newestFirst.push_front(std::move(*game));
@@ -102,15 +109,54 @@ std::vector<GameRecord> GameHistory::recent()
     return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), kRecalled))};
 }
 
-GameRecord* GameHistory::current() { return games_.empty() ? nullptr : &games_.front(); }
+GameRecord* GameHistory::current()
+{
+    for (GameRecord& g : games_)
+        if (!g.isInsert())
+            return &g;
+    return nullptr;
+}
 
 void GameHistory::noteCredit()
 {
-    if (GameRecord* g = current()) {
-        // A stake on the gamble screen is out of the credit until it is collected.
-        const std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? w.st.GambleStake : 0);
-        g->creditAfter = static_cast<std::int32_t>(std::clamp<std::int64_t>(credit, INT32_MIN, INT32_MAX));
+    // A stake on the gamble screen is out of the credit until it is collected;
+    // coins inserted after the game are their own entries' credit, not the game's.
+    std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? w.st.GambleStake : 0);
+    for (GameRecord& g : games_) {
+        if (g.isInsert()) {
+            credit -= g.coinsIn;
+            continue;
+        }
+        g.creditAfter = static_cast<std::int32_t>(std::clamp<std::int64_t>(credit, INT32_MIN, INT32_MAX));
+        return;
     }
+}
+
+void GameHistory::noteInserts()
+{
+    const std::int64_t in = std::int64_t{w.mod.amountinvested} - invested_;
+    if (slot_ == 0 || in <= 0)
+        return;
+    invested_ = w.mod.amountinvested;
+    const auto clamp32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    if (pressed_ || games_.empty() || !games_.front().isInsert()) {
+        pressed_ = false;
+        GameRecord g;
+        g.time = wallClock ? wallClock() : 0;
+        g.creditBefore = clamp32(std::int64_t{w.mod.bank} - in);
+        games_.push_front(std::move(g));
+        lines_.emplace_front();
+        while (games_.size() > kKept) {
+            games_.pop_back();
+            lines_.pop_back();
+        }
+    }
+    GameRecord& g = games_.front();
+    g.coinsIn = clamp32(std::int64_t{g.coinsIn} + in);
+    g.creditAfter = w.mod.bank;
+    save();
 }
 
 void GameHistory::save()
@@ -118,7 +164,12 @@ void GameHistory::save()
     if (slot_ == 0 || games_.empty())
         return;
     noteCredit();
-    lines_.front() = games_.front().toLine();
+    // The records that can still change: the inserts at the front and the newest game.
+    for (std::size_t i = 0; i < games_.size(); ++i) {
+        lines_[i] = games_[i].toLine();
+        if (!games_[i].isInsert())
+            break;
+    }
     std::size_t size = 32;
     for (const std::string& l : lines_)
         size += l.size() + 1;
@@ -174,6 +225,7 @@ void GameHistory::spin(const std::function<void()>& handler)
     // before it returns (a jackpot's run) belongs to it.
     const bool paid = !freeSpin && slot_ != 0;
     if (paid) {
+        noteInserts(); // coins still going in are an entry before the game
         GameRecord g;
         g.time = wallClock ? wallClock() : 0;
         g.creditBefore = mod.bank;
@@ -222,7 +274,27 @@ void GameHistory::spin(const std::function<void()>& handler)
 void GameHistory::insert(const std::function<void()>& handler)
 {
     syncSlot(); // the coins count for the slot they go into
+    noteInserts();
+    pressed_ = true;
     handler();
+    noteInserts(); // the notes go in at once, the coins with the ticks that follow
+}
+
+void GameHistory::coinTick(const std::function<void()>& handler)
+{
+    handler();
+    syncSlot();
+    noteInserts();
+}
+
+void GameHistory::ended()
+{
+    GameRecord* g = current();
+    if (!g || g->gambleStake == 0 || g->gambleCollected >= 0 || gamble_.open())
+        return;
+    g->gambleCollected = w.st.GambleStake;
+    g->collectedAtExit = true;
+    save();
 }
 
 void GameHistory::gambleStart(const std::function<void()>& handler)

@@ -38,14 +38,19 @@ public:
     void gambleStart(const std::function<void()>& handler);
     void guess(Gamble::Guess kind, int suit, const std::function<void()>& handler);
     void gambleCollect(const std::function<void()>& handler);
-    // A press of the coins or notes picture (the coins it inserts count for the next game).
+    // A press of the coins or notes picture, and a tick of the coins' run: the
+    // coins a press puts in are an entry of their own in the history.
     void insert(const std::function<void()>& handler);
+    void coinTick(const std::function<void()>& handler);
+    // The program is ending and what the player was owed has reached the credit:
+    // a stake left on the gamble screen was collected then.
+    void ended();
     void takeWin(const std::function<void()>& handler);
     void jackpotShow(const std::function<void()>& handler);
     // The details of a player slot ("1" to "6") were deleted: its history goes too.
     void detailsDeleted(const std::string& slot);
 
-    // The current slot's games, newest first.
+    // The current slot's games and inserts, newest first.
     const std::deque<GameRecord>& games();
     // The last kRecalled of them, newest first.
     std::vector<GameRecord> recent();
@@ -61,8 +66,12 @@ private:
     void syncSlot();
     void save();
     SpinRecord spinOnReels(bool freeStrips) const;
+    // The newest game (inserts after it passed over), or null.
     GameRecord* current();
     void noteCredit();
+    // Records coins inserted since the last record: a new entry, or more of the
+    // insert that the same press began.
+    void noteInserts();
 
     MainWindow& w;
     BallRun& ball;
@@ -72,6 +81,7 @@ private:
     std::deque<std::string> lines_; // games_ as text, the same order
     std::int32_t invested_ = 0;     // coins inserted in total when the last game began
     bool inSpin_ = false;
+    bool pressed_ = false;          // an insert press whose coins are not yet recorded
     std::uint64_t cleared_ = 0; // counts the times games_ was emptied for another slot or a delete
 };
 

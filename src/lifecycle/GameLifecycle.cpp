@@ -99,6 +99,8 @@ void GameLifecycle::endGame()
     attempt([&] { jackpots.payAtExit(); });
     attempt([&] { freeSpins.settleAtExit(); });
     attempt([&] { creditOwed(); });
+    if (onOwedCredited)
+        attempt([&] { onOwedCredited(); });
     // A record that was never loaded is not saved over the stored one.
     if (loaded_)
         attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });

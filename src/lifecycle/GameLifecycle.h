@@ -25,6 +25,9 @@ public:
     // Loads the sound bank during start-up, once the window shows and before the
     // record is read. Set by the sound bank's owner; start-up goes on without it.
     std::function<void()> loadSoundBank;
+    // Told at the end, once what the player was owed has reached the credit and
+    // before the record is saved (the game history notes a gamble collected so).
+    std::function<void()> onOwedCredited;
 
     // The window's Load event; runs once, later calls do nothing.
     void load();

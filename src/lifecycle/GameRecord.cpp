@@ -89,6 +89,9 @@ bool getSpin(std::string_view text, SpinRecord& s)
 std::string GameRecord::toLine() const
 {
     std::string out;
+    if (isInsert())
+        return "t=" + std::to_string(time) + " cb=" + std::to_string(creditBefore) + " in=" + std::to_string(coinsIn) +
+               " ca=" + std::to_string(creditAfter);
     out.reserve(160 + 40 * freeSpins.size());
     out += "t=" + std::to_string(time) + " l=" + std::to_string(lines) + " c=" + std::to_string(coinsPerLine) +
            " cb=" + std::to_string(creditBefore) + " in=" + std::to_string(coinsIn) +
@@ -113,6 +116,8 @@ std::string GameRecord::toLine() const
         out += " gc=" + std::to_string(gambleCollected);
     if (takeWin > 0)
         out += " tw=" + std::to_string(takeWin);
+    if (collectedAtExit)
+        out += " gx=1";
     return out;
 }
 
@@ -168,9 +173,17 @@ std::optional<GameRecord> GameRecord::fromLine(const std::string& text)
             ok = number(value, r.gambleCollected, 0, INT32_MAX);
         else if (key == "tw")
             ok = number(value, r.takeWin, 0, INT32_MAX);
+        else if (key == "gx")
+            ok = r.collectedAtExit = value == "1";
         // A key this program does not know is passed over.
         if (!ok)
             return std::nullopt;
+    }
+    if (time && !spin && !lines && !coins) {
+        // An insert: the time, the coins put in and the credit, nothing of a game.
+        const bool bare = r.freeSpins.empty() && r.jackpotTier < 0 && r.gambleStake == 0 && r.gamble.empty() &&
+                          r.gambleCollected < 0 && r.takeWin == 0 && !r.collectedAtExit;
+        return bare && r.coinsIn > 0 ? std::optional<GameRecord>(r) : std::nullopt;
     }
     if (!time || !spin || !lines || !coins)
         return std::nullopt;

@@ -2,6 +2,8 @@
 // What one game was, as a player can be shown it again: the paid spin with its
 // bet, the 15 symbols it stopped on, its winning lines and win, and what
 // followed it (the free spins, a jackpot, the gamble's cards, the take-win).
+// Coins or notes put in between games are a record of their own: an insert, with
+// no spin, its time, the coins it put in and the credit before and after it.
 // A record is kept as one line of text; toLine and fromLine are exact inverses.
 #include <array>
 #include <climits>
@@ -54,6 +56,10 @@ struct GameRecord {
     std::vector<GambleCard> gamble;
     std::int32_t gambleCollected = -1; // what the gamble paid back, -1 while open
     std::int32_t takeWin = 0;      // what the take-win button collected
+    bool collectedAtExit = false;  // the gamble's stake was collected by the end of the program
+
+    // An insert of coins or notes (coinsIn of them), not a game.
+    bool isInsert() const { return lines == 0; }
 
     std::int32_t bet() const { return static_cast<std::int32_t>(lines) * coinsPerLine; }
     // The free-spin feature's total: the triggering spin's win and every free spin's.

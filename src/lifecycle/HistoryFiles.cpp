@@ -37,7 +37,12 @@ bool HistoryFiles::write(int slot, const std::string& text)
 {
     if (!QDir().mkpath(folder_))
         return false;
-    QSaveFile file(fileOf(slot));
+    // A link in the file's place is replaced by a file of our own: the history
+    // is never written through it to wherever it points.
+    const QString path = fileOf(slot);
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
@@ -45,6 +50,12 @@ bool HistoryFiles::write(int slot, const std::string& text)
         return false;
     }
     return file.commit();
+}
+
+bool HistoryFiles::canWrite()
+{
+    const QFileInfo folder(folder_);
+    return QDir().mkpath(folder_) && folder.isDir() && folder.isWritable();
 }
 
 void HistoryFiles::remove(int slot) { QFile::remove(fileOf(slot)); }

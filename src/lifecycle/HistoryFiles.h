@@ -6,7 +6,8 @@
 //
 // A write goes to a temporary file beside the slot's file, is flushed to disk
 // and renamed over it (QSaveFile), so a program killed at any moment leaves the
-// previous history or the new one whole. A file that could not be understood is
+// previous history or the new one whole. A symbolic link in a slot's place is
+// read through, and replaced by a file of our own at the next write. A file that could not be understood is
 // moved aside to <file>.damaged (or .damaged.2 and so on, never over an earlier one).
 #include "core/HistoryStore.h"
 
@@ -29,6 +30,8 @@ public:
     bool write(int slot, const std::string& text) override;
     void remove(int slot) override;
     void setAside(int slot) override;
+    // The folder is there (made if need be) and can be written to.
+    bool canWrite() override;
 
     // Told of a file moved aside (its name, and the name it is kept under).
     std::function<void(const QString& file, const QString& keptAs)> onDamagedFile;

@@ -28,9 +28,11 @@ public:
     void remove(int slot) override;
     void setAside(int slot) override;
 
+    bool canWrite() override { return files_.canWrite(); }
+    int failures() const override;
+
     // Waits until everything handed over has been written.
     void flush();
-    int failures() const;
 
 private:
     void run();

@@ -4,6 +4,11 @@
 
 namespace zandor {
 
+std::string LinkOpener::failureText(const std::string& address, int error)
+{
+    return kFailure + address + "\r\n\r\n" + std::to_string(error);
+}
+
 bool LinkOpener::openLink(const std::string& address)
 {
     bool opened = false;
@@ -13,7 +18,9 @@ bool LinkOpener::openLink(const std::string& address)
         // The arrow comes back before the message, so the player is not left
         // looking at an hourglass over it.
         attempt([&] { svc.host.setDefaultPointer(); });
-        attempt([&] { svc.dialogs.message(kFailure + address, kFailureTitle, MessageIcon::None); });
+        int error = 0;
+        attempt([&] { error = svc.links.lastError(); });
+        attempt([&] { svc.dialogs.message(failureText(address, error), kFailureTitle, MessageIcon::None); });
     }
     attempt([&] { svc.host.setDefaultPointer(); });
     return opened;

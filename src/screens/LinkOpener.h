@@ -1,7 +1,8 @@
 #pragma once
 // OpenLink: hands an address (a web page or a file) to the desktop's default
 // handler while the pointer shows the hourglass. When the handler cannot be
-// reached the player is told which address could not be opened.
+// reached the player is told which address could not be opened, and the
+// system's error number.
 #include "window/Services.h"
 
 #include <string>
@@ -12,6 +13,8 @@ class LinkOpener {
 public:
     static constexpr const char* kFailure = "error Opening Link to ";
     static constexpr const char* kFailureTitle = "ExecuteLink";
+    // The whole message: kFailure, the address, two line breaks and the error number.
+    static std::string failureText(const std::string& address, int error);
 
     explicit LinkOpener(Services services) : svc(services) {}
 

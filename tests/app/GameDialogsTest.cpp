@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cerrno>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -218,8 +219,11 @@ TEST(DesktopLinks, HandsOverNoAddressThatCannotBeOpened)
 {
     DesktopLinks links;
     EXPECT_FALSE(links.open("file:///no/such/folder/index.html"));
+    EXPECT_EQ(links.lastError(), ENOENT); // the error number the failure message ends with
     EXPECT_FALSE(links.open("not an address"));
+    EXPECT_EQ(links.lastError(), EINVAL);
     EXPECT_FALSE(links.open(""));
+    EXPECT_EQ(links.lastError(), EINVAL);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "app/HistoryOpener.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QtGlobal>
@@ -86,6 +91,53 @@ TEST_F(HistoryWindowTest, TheLastTenGamesNewestFirstSteppedThroughWithTheArrowKe
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(g().enabled);
     EXPECT_TRUE(game->contextMenu.enabled(ContextMenu::Item::History));
+}
+
+TEST_F(HistoryWindowTest, TheWindowFitsTheScreenItOpensOnAndItsCloseButtonStaysInView)
+{
+    HistoryOpener opener(*game, *owner, QStringLiteral(ZANDOR_HISTORY_MODULE));
+    opener.open();
+    QDialog* window = opener.window();
+    ASSERT_NE(window, nullptr) << "the history module did not load";
+    const QRect room = window->screen()->availableGeometry();
+    ASSERT_LT(room.width(), 900) << "a screen too large to show the fitting"; // 900 wide as designed
+    EXPECT_TRUE(room.contains(window->geometry())) << "window " << window->geometry().width() << "x"
+                                                   << window->geometry().height();
+    EXPECT_LT(window->minimumSize().height(), room.height());
+    EXPECT_LT(window->minimumSize().width(), room.width());
+    EXPECT_TRUE(window->isSizeGripEnabled()); // the player can make it smaller or larger
+
+    // Shrunk further, the games and the chart scroll; the Close button stays whole in view.
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    auto* close = window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
+    EXPECT_TRUE(window->rect().contains(QRect(close->mapTo(window, QPoint(0, 0)), close->size())));
+    auto* pane = window->findChild<QScrollArea*>(QStringLiteral("historyPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->verticalScrollBar()->maximum() > 0 || pane->horizontalScrollBar()->maximum() > 0);
+    close->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(opener.window(), nullptr);
+    EXPECT_TRUE(g().enabled);
+}
+
+TEST_F(HistoryWindowTest, AnInsertIsAnEntryOfItsOwnAndTheGamesKeepTheirNumbers)
+{
+    g().c.notes.mouseDown();
+    g().c.notes.mouseUp();
+    HistoryOpener opener(*game, *owner, QStringLiteral(ZANDOR_HISTORY_MODULE));
+    opener.open();
+    QDialog* window = opener.window();
+    ASSERT_NE(window, nullptr) << "the history module did not load";
+    auto* list = window->findChild<QListWidget*>();
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_TRUE(list->item(0)->text().contains("Inserted")) << list->item(0)->text().toStdString();
+    EXPECT_TRUE(list->item(1)->text().contains("Game 12"));
+    EXPECT_TRUE(list->item(9)->text().contains("Game 4"));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(HistoryWindowTest, WithoutItsModuleTheGameSaysSoAndPlaysOn)

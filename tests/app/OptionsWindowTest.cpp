@@ -28,6 +28,7 @@
 
 #include <csignal>
 #include <functional>
+#include <set>
 
 using namespace zandor;
 
@@ -129,8 +130,24 @@ TEST_F(OptionsWindowTest, TheOptionsButtonShowsTheModelWithNativeControlsScaledW
         EXPECT_EQ(slot1->text(), "ANN LEE");
         EXPECT_TRUE(slot1->isChecked());
         EXPECT_EQ(widget<QRadioButton>(dialog, o().machine(2))->text(), "Vacant");
-        EXPECT_EQ(widget<QLabel>(dialog, o().lblgames)->text(), "Games Played            40");
-        EXPECT_EQ(widget<QLabel>(dialog, o().lblreturned)->text(), "Returned To Player     % 96");
+        // The statistics: their words, and their numbers in one column at the labels' right edge.
+        EXPECT_EQ(widget<QLabel>(dialog, o().lblgames)->text(), "Games Played");
+        EXPECT_EQ(widget<QLabel>(dialog, o().lblreturned)->text(), "Returned To Player     %");
+        std::set<int> numbersEnd;
+        for (const Control* c : {&o().lblgames, &o().lblwager, &o().lbltotalwon, &o().lblwinlose, &o().lblreturned,
+                                 &o().lblinvested}) {
+            auto* number = dialog->widgetOf(*c)->findChild<QLabel*>(QStringLiteral("number"));
+            ASSERT_NE(number, nullptr) << c->name();
+            EXPECT_TRUE(number->isVisibleTo(dialog)) << c->name();
+            EXPECT_TRUE(number->alignment() & Qt::AlignRight) << c->name();
+            numbersEnd.insert(number->mapTo(dialog, QPoint(number->width(), 0)).x());
+        }
+        EXPECT_EQ(numbersEnd.size(), 1u);
+        auto numberOf = [&](const Control& c) { return dialog->widgetOf(c)->findChild<QLabel*>("number")->text(); };
+        EXPECT_EQ(numberOf(o().lblgames), "40");
+        EXPECT_EQ(numberOf(o().lblwager), "10000");
+        EXPECT_EQ(numberOf(o().lblreturned), "96");
+        EXPECT_EQ(numberOf(o().lblwinlose), "1500");
         EXPECT_EQ(widget<QGroupBox>(dialog, o().payout)->title(), "Payout %");
         EXPECT_EQ(widget<QPushButton>(dialog, o().cmdorigonal)->text(), "Origonal Screen Size");
         EXPECT_EQ(widget<QRadioButton>(dialog, o().Amtpayout(0))->parentWidget(), dialog->widgetOf(o().payout));

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -77,6 +78,13 @@ public:
     {
         daemon_.kill();
         daemon_.waitForFinished(5000);
+    }
+    // Back on the same socket after a kill, as a restarted desktop server is.
+    bool restart()
+    {
+        kill();
+        QFile::remove(socket_);
+        return start();
     }
     ~PulseServer() { kill(); }
 
@@ -272,6 +280,34 @@ TEST_F(SoundServerTest, ALoopPlaysOnUntilTheNextRequestCutsIt)
     const int heard = Recorder::soundingMs(recorder.finish());
     EXPECT_GE(heard, 500);
     EXPECT_LE(heard, 1500);
+}
+
+TEST_F(SoundServerTest, TheSoundComesBackWhenTheServerDoes)
+{
+    auto sound = channel();
+    sound->play(121);
+    ASSERT_TRUE(recorder.waitForSound(200)) << "no sound arrived";
+    recorder.finish();
+    server_->kill();
+    // Silent for longer than anything in the sound libraries waits to try again.
+    for (int i = 0; i < 25; ++i) {
+        sound->play(130);
+        QThread::msleep(200);
+    }
+    ASSERT_TRUE(server_->restart());
+    Recorder again;
+    ASSERT_TRUE(again.start(server_->server()));
+    // The next sounds reach the server that came back, and asking never waits for it.
+    bool heard = false;
+    for (int i = 0; i < 40 && !heard; ++i) {
+        QElapsedTimer asking;
+        asking.start();
+        sound->play(121);
+        EXPECT_LT(asking.elapsed(), 50);
+        heard = again.waitForSound(200, 250);
+    }
+    EXPECT_TRUE(heard) << "the sound did not come back";
+    EXPECT_TRUE(sound->shutdown(3000));
 }
 
 TEST_F(SoundServerTest, TheServerGoingAwayLeavesTheGameSilentAndRunning)

@@ -200,27 +200,76 @@ TEST_F(GameHistoryTest, TwelveGamesAreRecalledTheLastTenNewestFirst)
     EXPECT_EQ(restarted.game->history.recent(), last);
 }
 
-TEST_F(GameHistoryTest, CoinsInsertedCountForTheNextGameAndARefusedSpinIsNoGame)
+TEST_F(GameHistoryTest, EachInsertIsAnEntryOfItsOwnAndARefusedSpinIsNoGame)
 {
     mod.bank = 0;
-    g().c.coinsin.mouseDown();
+    g().c.coinsin.mouseDown(); // the coins go in with the ticks that follow
     g().c.coinsin.mouseUp();
     run(3000);
-    const std::int32_t inserted = mod.amountinvested;
-    ASSERT_GT(inserted, 0);
+    const std::int32_t coins = mod.amountinvested;
+    ASSERT_GT(coins, 0);
+    ASSERT_EQ(gameHistory().games().size(), 1u);
+    const GameRecord first = gameHistory().games()[0];
+    EXPECT_TRUE(first.isInsert());
+    EXPECT_EQ(first.coinsIn, coins);
+    EXPECT_EQ(first.creditBefore, 0);
+    EXPECT_EQ(first.creditAfter, coins);
     st().LinesPlayed = 25;
     bet(6); // 500 a spin: more than the credit, refused
     settle();
-    EXPECT_TRUE(gameHistory().games().empty());
-    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(gameHistory().games().size(), 1u);
 
-    spinAt(kNothing, 25);
-    ASSERT_EQ(gameHistory().games().size(), 1u);
-    EXPECT_EQ(gameHistory().games()[0].coinsIn, inserted);
-    EXPECT_EQ(gameHistory().games()[0].creditBefore, inserted);
+    g().c.notes.mouseDown(); // the notes at once
+    g().c.notes.mouseUp();
+    const std::int32_t notes = mod.amountinvested - coins;
+    ASSERT_GT(notes, 0);
+    ASSERT_EQ(gameHistory().games().size(), 2u);
+    EXPECT_TRUE(gameHistory().games()[0].isInsert());
+    EXPECT_EQ(gameHistory().games()[0].coinsIn, notes);
+    EXPECT_EQ(gameHistory().games()[0].creditBefore, coins);
+    EXPECT_EQ(gameHistory().games()[0].creditAfter, coins + notes);
+
+    spinAt(kPays64, 25);
+    ASSERT_EQ(gameHistory().games().size(), 3u);
+    const GameRecord game = gameHistory().games()[0];
+    EXPECT_FALSE(game.isInsert());
+    EXPECT_EQ(game.coinsIn, 0); // told apart, not folded into the game
+    EXPECT_EQ(game.creditBefore, coins + notes);
+    // Notes put in after the game are an entry of their own; the game keeps its own credit.
     settle();
-    spinAt(kNothing, 25);
-    EXPECT_EQ(gameHistory().games()[0].coinsIn, 0);
+    g().c.notes.mouseDown();
+    g().c.notes.mouseUp();
+    ASSERT_EQ(gameHistory().games().size(), 4u);
+    EXPECT_TRUE(gameHistory().games()[0].isInsert());
+    EXPECT_EQ(gameHistory().games()[1].creditAfter, coins + notes - 25 + 64);
+    EXPECT_EQ(gameHistory().games()[0].creditAfter, mod.bank);
+
+    // Kept and read back as they were.
+    std::deque<GameRecord> stored;
+    ASSERT_TRUE(GameHistory::fromText(files.texts.at(1), stored));
+    EXPECT_EQ(stored, gameHistory().games());
+}
+
+TEST_F(GameHistoryTest, AGambleLeftOpenWhenTheGameEndsIsRecordedAsCollectedThen)
+{
+    spinAt(kPays64, 25);
+    settle();
+    g().c.doublebutton.mouseDown();
+    g().c.doublebutton.mouseUp();
+    ASSERT_TRUE(gc().pandouble.visible());
+    ASSERT_EQ(gameHistory().games()[0].gambleCollected, -1); // on the gamble screen
+    const std::int32_t before = mod.bank;
+    game->lifecycle.endGame();
+    const GameRecord& g = gameHistory().games()[0];
+    EXPECT_EQ(g.gambleStake, 64);
+    EXPECT_EQ(g.gambleCollected, 64);
+    EXPECT_TRUE(g.collectedAtExit);
+    EXPECT_EQ(mod.bank, before + 64);
+    EXPECT_EQ(g.creditAfter, mod.bank);
+    std::deque<GameRecord> stored;
+    ASSERT_TRUE(GameHistory::fromText(files.texts.at(1), stored));
+    EXPECT_TRUE(stored[0].collectedAtExit);
+    EXPECT_EQ(stored[0].gambleCollected, 64);
 }
 
 TEST_F(GameHistoryTest, OnlyTheLastThousandGamesAreKept)
@@ -336,7 +385,15 @@ TEST(GameRecordText, RoundTripsEveryPartAndRefusesWhatIsNotARecord)
     r.gamble = {{'R', 0, 3, true, 5000}, {'S', 2, 4, false, 0}};
     r.gambleCollected = 0;
     r.takeWin = 7777;
+    r.collectedAtExit = true;
     EXPECT_EQ(GameRecord::fromLine(r.toLine()), r);
+    GameRecord insert; // coins put in between games
+    insert.time = 5;
+    insert.creditBefore = 20;
+    insert.coinsIn = 500;
+    insert.creditAfter = 520;
+    ASSERT_TRUE(insert.isInsert());
+    EXPECT_EQ(GameRecord::fromLine(insert.toLine()), insert);
     GameRecord plain;
     plain.lines = 1;
     plain.coinsPerLine = 1;
@@ -345,7 +402,8 @@ TEST(GameRecordText, RoundTripsEveryPartAndRefusesWhatIsNotARecord)
 
     const std::string good = r.toLine();
     for (const std::string& bad : {std::string(), good.substr(0, good.size() / 2), good + " j=3:1", good + " g=X:1:1:1",
-                                  good + " zz", std::string("t=1 l=0 c=1 s=") + "111111111111111:0:1:0:0:"}) {
+                                  good + " zz", std::string("t=1 l=0 c=1 s=") + "111111111111111:0:1:0:0:",
+                                  std::string("t=1 cb=0 ca=0"), std::string("t=1 in=5 tw=3"), good + " gx=0"}) {
         EXPECT_FALSE(GameRecord::fromLine(bad).has_value()) << bad;
     }
     EXPECT_TRUE(GameRecord::fromLine(good + " later=1").has_value()); // a later program's key is passed over

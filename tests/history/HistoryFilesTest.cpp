@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -99,6 +100,59 @@ TEST_F(HistoryFilesTest, ADamagedFileIsSetAsideNeverOverAnEarlierOne)
     // A folder where the file belongs is no history: it reads as damaged, not as none.
     ASSERT_TRUE(QDir().mkpath(files.fileOf(5)));
     EXPECT_EQ(files.read(5), std::string());
+}
+
+TEST_F(HistoryFilesTest, AHistoryWithWindowsLineEndsReadsAsItsGames)
+{
+    const std::string text = GameHistory::toText(gamesUpTo(3));
+    std::string crlf;
+    for (char ch : text)
+        crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    std::deque<GameRecord> games;
+    ASSERT_TRUE(GameHistory::fromText(crlf, games));
+    EXPECT_EQ(games, gamesUpTo(3));
+    // A carriage return anywhere else is still damage.
+    EXPECT_FALSE(GameHistory::fromText("zandor-history 1\n" + gamesUpTo(1)[0].toLine() + "\r\r\n", games));
+}
+
+TEST_F(HistoryFilesTest, ALinkInASlotsPlaceIsReadThroughThenReplacedByAFileOfOurOwn)
+{
+    HistoryFiles files(folder());
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    const QString elsewhere = dir.path() + QStringLiteral("/elsewhere.txt");
+    const std::string before = GameHistory::toText(gamesUpTo(1));
+    {
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before.data(), qint64(before.size()));
+    }
+    ASSERT_TRUE(QFile::link(elsewhere, files.fileOf(1)));
+    EXPECT_EQ(files.read(1), before);
+
+    const std::string after = GameHistory::toText(gamesUpTo(2));
+    ASSERT_TRUE(files.write(1, after));
+    EXPECT_FALSE(QFileInfo(files.fileOf(1)).isSymLink());
+    EXPECT_EQ(files.read(1), after);
+    QFile target(elsewhere);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll().toStdString(), before); // never written through the link
+}
+
+TEST_F(HistoryFilesTest, AFolderThatCannotBeMadeCannotBeWritten)
+{
+    EXPECT_TRUE(HistoryFiles(folder()).canWrite()); // made when missing
+    QFile blocker(dir.path() + QStringLiteral("/file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    HistoryFiles files(dir.path() + QStringLiteral("/file/zandorslot"));
+    EXPECT_FALSE(files.canWrite());
+    EXPECT_FALSE(files.write(1, "zandor-history 1\n"));
+    // Through the writer's thread: counted as a failure, and the writer says so too.
+    HistoryWriter writer(files);
+    EXPECT_FALSE(writer.canWrite());
+    writer.write(1, "zandor-history 1\n");
+    writer.flush();
+    EXPECT_EQ(writer.failures(), 1);
 }
 
 // A store that takes its time over each write, and notes the order of what it is asked.

@@ -101,7 +101,8 @@ TEST_F(AboutWindowTest, AFailedLinkTellsThePlayerWhichAddress)
     openFromMenu();
     about().cmdweblink.click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, std::string("error Opening Link to ") + kHelp);
+    // The address, two line breaks (each a carriage return and a line feed) and the error number.
+    EXPECT_EQ(dialogs.shown[0].text, std::string("error Opening Link to ") + kHelp + "\r\n\r\n2");
     EXPECT_EQ(dialogs.shown[0].title, "ExecuteLink");
     EXPECT_EQ(host.log.back(), "pointer");
     EXPECT_TRUE(about().loaded);
@@ -156,7 +157,7 @@ TEST(OpenLink, TheArrowComesBackBeforeTheFailureMessage)
     EXPECT_FALSE(world.opener(world.links).openLink("file:///nowhere/index.html"));
     EXPECT_EQ(world.host.log,
               (std::vector<std::string>{"busy", "open file:///nowhere/index.html", "pointer",
-                                        "message ExecuteLink: error Opening Link to file:///nowhere/index.html",
+                                        "message ExecuteLink: error Opening Link to file:///nowhere/index.html\r\n\r\n2",
                                         "pointer"}));
 }
 
@@ -165,7 +166,8 @@ TEST(OpenLink, AnOpenThatBreaksDownIsAFailureAndLeavesTheArrow)
     LinkWorld world;
     ThrowingLinks broken;
     EXPECT_FALSE(world.opener(broken).openLink("x:y"));
-    EXPECT_EQ(world.host.log, (std::vector<std::string>{"busy", "pointer", "message ExecuteLink: error Opening Link to x:y",
+    EXPECT_EQ(world.host.log, (std::vector<std::string>{"busy", "pointer",
+                                                        "message ExecuteLink: error Opening Link to x:y\r\n\r\n0",
                                                         "pointer"}));
 }
 

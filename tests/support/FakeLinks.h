@@ -6,7 +6,8 @@
 
 namespace zandor::test {
 
-// Remembers every address it is asked to open and answers `works`. With a log
+// Remembers every address it is asked to open and answers `works` (a failure with
+// the error number `error`). With a log
 // given, it also writes "open <address>" there, among what else goes on.
 class FakeLinks : public LinkService {
 public:
@@ -17,8 +18,10 @@ public:
             log->push_back("open " + address);
         return works;
     }
+    int lastError() const override { return works ? 0 : error; }
     std::vector<std::string> opened;
     bool works = true;
+    int error = 2; // the error number a failed open reports
     std::vector<std::string>* log = nullptr;
 };
 

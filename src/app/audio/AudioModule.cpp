@@ -1,10 +1,10 @@
 // The audio module's entry point: the game loads this library on its sound
 // thread once the window is up, so the audio libraries never delay the start.
-#include "QtAudioPlayer.h"
+#include "PulseAudioPlayer.h"
 
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT zandor::AudioPlayer* zandorMakeAudioPlayer()
 {
-    return new zandor::QtAudioPlayer;
+    return new zandor::PulseAudioPlayer;
 }

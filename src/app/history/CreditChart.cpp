@@ -1,5 +1,6 @@
 #include "CreditChart.h"
 
+#include "ChartAxes.h"
 #include "HistoryText.h"
 
 #include <QLabel>
@@ -22,17 +23,6 @@ const QColor kLabel(0xd8, 0xcc, 0xe4);
 const QColor kCredit(0xf0, 0xc0, 0x4a);
 const QColor kInserted(0x4c, 0xc9, 0xc0);
 
-// A round step for an axis of this span.
-double niceCeil(double v)
-{
-    if (v <= 10)
-        return 10;
-    const double p = std::pow(10.0, std::floor(std::log10(v)));
-    for (double m : {1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
-        if (m * p >= v)
-            return m * p;
-    return 10 * p;
-}
 } // namespace
 
 CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) : QChartView(parent), games_(games)
@@ -44,12 +34,15 @@ CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) :
     chart->legend()->setAlignment(Qt::AlignTop);
     chart->legend()->setLabelColor(kLabel);
 
-    const int count = static_cast<int>(games.size());
+    for (std::size_t i = games.size(); i-- > 0;)
+        if (!games[i].isInsert())
+            played_.push_back(i);
+    const int count = static_cast<int>(played_.size());
     auto* credit = new QLineSeries;
     credit->setName(QStringLiteral("Credit after each game"));
     credit->setPen(QPen(kCredit, 2.2));
     auto* inserted = new QLineSeries;
-    inserted->setName(QStringLiteral("Coins inserted (running total)"));
+    inserted->setName(QStringLiteral("Coins inserted (running total, right)"));
     inserted->setPen(QPen(kInserted, 1.6, Qt::DashLine));
     marker_ = new QScatterSeries;
     marker_->setName(QStringLiteral("Game shown"));
@@ -61,14 +54,20 @@ CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) :
     creditPoints.reserve(count);
     insertedPoints.reserve(count);
     std::int64_t in = 0;
-    double low = 0, high = 10;
-    for (int i = 0; i < count; ++i) {
-        const GameRecord& g = games[count - 1 - i];
+    double low = 0, high = 0, most = 0;
+    std::size_t next = games.size(); // the oldest record not yet counted
+    for (int n = 1; n <= count; ++n) {
+        const GameRecord& g = game(n);
+        // Inserts before this game, and the coins the game itself records.
+        for (; next > played_[n - 1] + 1; --next)
+            in += games[next - 1].coinsIn;
+        next = played_[n - 1];
         in += g.coinsIn;
-        creditPoints.append(QPointF(i + 1, g.creditAfter));
-        insertedPoints.append(QPointF(i + 1, static_cast<double>(in)));
-        high = std::max({high, double(g.creditAfter), double(g.creditBefore), double(in)});
-        low = std::min(low, double(g.creditAfter));
+        creditPoints.append(QPointF(n, g.creditAfter));
+        insertedPoints.append(QPointF(n, static_cast<double>(in)));
+        low = n == 1 ? std::min<double>(g.creditBefore, g.creditAfter) : std::min<double>(low, g.creditAfter);
+        high = n == 1 ? std::max<double>(g.creditBefore, g.creditAfter) : std::max<double>(high, g.creditAfter);
+        most = std::max(most, double(in));
     }
     credit->replace(creditPoints);
     inserted->replace(insertedPoints);
@@ -76,28 +75,37 @@ CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) :
     chart->addSeries(credit);
     chart->addSeries(marker_);
 
+    using namespace history;
+    const AxisScale games1 = gameScale(count);
     auto* x = new QValueAxis;
-    x->setRange(count > 1 ? 1 : 0, std::max(count, 2));
-    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(games1.low, games1.high);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(games1.step);
     x->setTitleText(count > 0 ? QStringLiteral("Games (the last %1 of this slot)").arg(count) : QStringLiteral("Games"));
+    const AxisScale coins = creditScale(low, high);
     auto* y = new QValueAxis;
-    y->setRange(low, niceCeil(high * 1.05));
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTitleText(QStringLiteral("Coins"));
-    y->setTickCount(5);
-    for (QValueAxis* a : {x, y}) {
+    y->setRange(coins.low, coins.high);
+    y->setTickCount(coins.ticks);
+    y->setTitleText(QStringLiteral("Credit"));
+    const AxisScale put = creditScale(0, most);
+    auto* right = new QValueAxis;
+    right->setRange(put.low, put.high);
+    right->setTickCount(put.ticks);
+    right->setGridLineVisible(false);
+    right->setTitleText(QStringLiteral("Inserted"));
+    for (QValueAxis* a : {x, y, right}) {
+        a->setLabelFormat(QString::fromLatin1(kAxisLabelFormat));
         a->setLabelsColor(kLabel);
         a->setTitleBrush(kLabel);
         a->setGridLineColor(kGrid);
         a->setLinePenColor(kGrid);
-        chart->addAxis(a, a == x ? Qt::AlignBottom : Qt::AlignLeft);
+        chart->addAxis(a, a == x ? Qt::AlignBottom : a == y ? Qt::AlignLeft : Qt::AlignRight);
     }
     for (QAbstractSeries* s : chart->series()) {
         s->attachAxis(x);
-        s->attachAxis(y);
+        s->attachAxis(s == inserted ? right : y);
     }
-    x->applyNiceNumbers();
-    x->setRange(count > 1 ? 1 : 0, std::max(count, 2));
 
     credit_ = credit;
     // What the pointer is over, in a note that follows it.
@@ -117,25 +125,26 @@ CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) :
 
 void CreditChart::mark(int newest)
 {
-    const int count = static_cast<int>(games_.size());
-    if (newest < 0 || newest >= count) {
+    const auto at = std::find(played_.begin(), played_.end(), static_cast<std::size_t>(std::max(newest, 0)));
+    if (newest < 0 || at == played_.end()) {
         marker_->clear();
         return;
     }
-    marker_->replace(QList<QPointF>{QPointF(count - newest, games_[newest].creditAfter)});
+    const int number = static_cast<int>(at - played_.begin()) + 1;
+    marker_->replace(QList<QPointF>{QPointF(number, game(number).creditAfter)});
 }
 
 int CreditChart::gameAt(QPointF pointer) const
 {
-    const int count = static_cast<int>(games_.size());
+    const int count = static_cast<int>(played_.size());
     if (count == 0 || !chart()->plotArea().adjusted(-8, -8, 8, 8).contains(pointer))
         return 0;
     const int number = std::clamp(static_cast<int>(std::lround(chart()->mapToValue(pointer, credit_).x())), 1, count);
     // Near the line: within a few pixels of the game's point, or of the step to it.
-    const QPointF at = chart()->mapToPosition(QPointF(number, games_[count - number].creditAfter), credit_);
+    const QPointF at = chart()->mapToPosition(QPointF(number, game(number).creditAfter), credit_);
     double before = at.y();
     if (number > 1)
-        before = chart()->mapToPosition(QPointF(number - 1, games_[count - number + 1].creditAfter), credit_).y();
+        before = chart()->mapToPosition(QPointF(number - 1, game(number - 1).creditAfter), credit_).y();
     const double top = std::min(at.y(), before) - 12, bottom = std::max(at.y(), before) + 12;
     return pointer.y() >= top && pointer.y() <= bottom ? number : 0;
 }
@@ -152,8 +161,7 @@ void CreditChart::mouseMoveEvent(QMouseEvent* e)
     if (number == tipFor_ && tip_->isVisible())
         return placeTip(e->position().toPoint());
     tipFor_ = number;
-    const int count = static_cast<int>(games_.size());
-    const GameRecord& g = games_[count - number];
+    const GameRecord& g = game(number);
     QString tip = QStringLiteral("<b>Game %1</b> &middot; %2<br>").arg(number).arg(history::when(g.time));
     tip += QStringLiteral("Bet %1, won %2<br>").arg(g.bet()).arg(history::totalWin(g));
     if (g.jackpotTier >= 0)

@@ -20,7 +20,7 @@ const QColor kLost(0xf0, 0x72, 0x6a);
 constexpr int kMargin = 16;
 constexpr int kCell = 50;
 constexpr int kGap = 4;
-constexpr int kWidth = 560;
+constexpr int kWidth = 480; // the reels, a column of paying lines beside them, and the margins
 
 QFont textFont(int points, bool bold = false)
 {
@@ -34,12 +34,14 @@ QFont textFont(int points, bool bold = false)
 GameDetail::GameDetail(HistoryWindowInput input, QWidget* parent) : QWidget(parent), input_(std::move(input))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumWidth(kWidth); // narrower, the window scrolls it sideways
 }
 
-void GameDetail::setGame(const GameRecord* game, int number)
+void GameDetail::setGame(const GameRecord* game, int number, bool newest)
 {
     game_ = game;
     number_ = number;
+    newest_ = newest;
     setMinimumHeight(draw(nullptr));
     updateGeometry();
     update();
@@ -82,6 +84,17 @@ int GameDetail::draw(QPainter* p) const
         return y + 40;
     }
     const GameRecord& g = *game_;
+    if (g.isInsert()) {
+        text(kMargin, y, width, 24, QStringLiteral("Inserted"), textFont(14, true), kGold);
+        text(kMargin, y, width - 2 * kMargin, 24, when(g.time), textFont(10), kDim, Qt::AlignRight | Qt::AlignVCenter);
+        y += 28;
+        text(kMargin, y, width, 20, QStringLiteral("%1 coins (%2) put in").arg(g.coinsIn).arg(dollars(g.coinsIn)),
+             textFont(10, true), kText);
+        y += 24;
+        text(kMargin, y, width, 20, QStringLiteral("Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter),
+             textFont(10), kText);
+        return y + 24 + kMargin;
+    }
 
     // When, the bet and the credit.
     text(kMargin, y, width, 24, QStringLiteral("Game %1").arg(number_), textFont(14, true), kGold);
@@ -205,8 +218,10 @@ int GameDetail::draw(QPainter* p) const
         }
         if (!g.gamble.empty())
             y += 58;
-        QString end = g.gambleCollected < 0 ? QStringLiteral("Still on the gamble screen")
+        QString end = g.gambleCollected < 0 ? (newest_ ? QStringLiteral("Still on the gamble screen")
+                                                                        : QStringLiteral("The game ended on the gamble screen"))
                       : g.gambleCollected == 0 ? QStringLiteral("The stake was lost")
+                      : g.collectedAtExit      ? QStringLiteral("Collected %1 when the game was closed").arg(g.gambleCollected)
                                                : QStringLiteral("Collected %1").arg(g.gambleCollected);
         text(kMargin, y, width, 20, end, textFont(10, true), g.gambleCollected > 0 ? kWon : kText);
         y += 28;

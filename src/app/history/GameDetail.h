@@ -11,8 +11,9 @@ namespace zandor {
 class GameDetail : public QWidget {
 public:
     explicit GameDetail(HistoryWindowInput input, QWidget* parent = nullptr);
-    // The game shown (null for none) and its number among the slot's games.
-    void setGame(const GameRecord* game, int number);
+    // The game shown (null for none), its number among the slot's games, and
+    // whether it is the newest game (one that may still be under way).
+    void setGame(const GameRecord* game, int number, bool newest = false);
     QSize sizeHint() const override;
 
 protected:
@@ -26,6 +27,7 @@ private:
     HistoryWindowInput input_;
     const GameRecord* game_ = nullptr;
     int number_ = 0;
+    bool newest_ = false;
 };
 
 } // namespace zandor

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QListWidget;
 
 namespace zandor {
@@ -24,7 +26,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Sized and placed to lie on the screen it opens on.
+    void fitScreen();
+
     std::deque<GameRecord> games_; // a copy: the game plays on while the window is open
+    std::vector<int> numbers_;     // each record's game number (an insert: the game before it)
+    int newestGame_ = -1;          // the place of the newest game in games_
     QListWidget* list_ = nullptr;
     GameDetail* detail_ = nullptr;
     CreditChart* chart_ = nullptr;
