@@ -23,11 +23,8 @@ Announcements::Look Announcements::look() const
 {
     const MainControls& c = w_.c;
     Look l;
-    l.slot = w_.mod.PlayerSlot;
-    l.games = w_.mod.games;
-    l.freeSpinsPlayed = w_.st.FreeSpinsPlayed;
     l.settled = w_.t.tmrtick.enabled();
-    l.freeSpins = w_.st.FreeSpinMode == -1;
+    l.freeSpins = w_.st.FreeSpinMode == -1 && w_.st.FreeSpinsAwarded > 0;
     l.jackpotRun = c.jackpotframe.shown();
     l.jackpotWon = c.jackpotpicture.shown();
     l.cards = w_.st.GambleCardCount;
@@ -50,17 +47,7 @@ std::string Announcements::check()
     const Look now = look();
     const Look was = last_;
     std::string out;
-    if (now.slot != was.slot) {
-        last_ = now; // another player's figures, not a game played
-        return out;
-    }
-    const bool spun = now.games != was.games || now.freeSpinsPlayed != was.freeSpinsPlayed;
-    if (spun && !now.settled) {
-        // The spin is still on the reels: it is told once it has settled.
-        last_.noMoney = now.noMoney;
-        return out;
-    }
-    if (spun && w_.st.SpinWin > 0)
+    if (now.settled && !was.settled && w_.st.SpinWin > 0)
         say(out, "Win " + Money::coins(w_.st.SpinWin) + ".");
     if (now.freeSpins && !was.freeSpins)
         say(out, "Free spins: " + std::to_string(w_.st.FreeSpinsAwarded) + ".");

@@ -3,7 +3,9 @@
 // spin has settled (never the steps of the win counter), the start and end of
 // the free-spin feature, a mystery jackpot and its tier, a gamble's result and
 // the not-enough-credit message. check() looks at the window as it stands and
-// tells what happened since it last looked; looking often changes nothing.
+// tells what happened since it last looked; it is meant to look after every
+// change of the window (a spin is seen settling as the tick timer, stopped by
+// the draw while the reels move, runs again), and looking often costs little.
 #include "MainWindow.h"
 
 #include <cstdint>
@@ -21,9 +23,6 @@ public:
 
 private:
     struct Look {
-        std::string slot;
-        std::int32_t games = 0;
-        std::int16_t freeSpinsPlayed = 0;
         bool settled = false;
         bool freeSpins = false;
         bool jackpotRun = false;

@@ -52,21 +52,21 @@ TEST_F(AnnouncementsTest, AWinIsToldOnceWhenItsSpinSettlesNotAsTheCounterRolls)
     EXPECT_EQ(heard, (std::vector<std::string>{"Win 64.", "Win 64."}));
 }
 
-TEST_F(AnnouncementsTest, FreeSpinsAreToldAtTheirStartAndEnd)
+TEST_F(AnnouncementsTest, FreeSpinsAreToldAtTheirStartAndEndWithEachWinOfTheirs)
 {
     listen();
     spinAt(kThreeScatters, 25);
     ASSERT_EQ(st().FreeSpinMode, -1);
-    for (int i = 0; i < 11; ++i)
+    queueFree(kFreeWin15);
+    for (int i = 1; i < 11; ++i)
         queueFree(kFreeNothing);
     for (int i = 0; i < 11 && st().FreeSpinMode == -1; ++i)
         ASSERT_TRUE(nextFreeSpin());
     play(3000);
     ASSERT_EQ(st().FreeSpinMode, 0);
-    ASSERT_FALSE(heard.empty());
-    EXPECT_EQ(heard.front(), "Win 125. Free spins: 11.");
-    EXPECT_EQ(heard.back(), "Free spins over, feature win 125.");
-    EXPECT_EQ(heard.size(), 2u);
+    // One free spin won; the others, winning nothing, say nothing.
+    EXPECT_EQ(heard, (std::vector<std::string>{"Win 125.", "Free spins: 11.", "Win 15.",
+                                               "Free spins over, feature win 140."}));
 }
 
 TEST_F(AnnouncementsTest, AJackpotIsToldAsTheFrameComesAndAsItsTierIsWon)

@@ -75,7 +75,7 @@ TEST_F(FocusChainTest, ShiftTabFirstStartsAtTheLastAndNothingMovesWhenNoneTakesT
 
 TEST_F(FocusChainTest, TheFocusWaitsOnAControlOutOfReachAndTabGoesOnFromIt)
 {
-    walk(2); // on c
+    walk(3); // on c
     at("c").hide(); // the pressed look of a spin
     EXPECT_EQ(current(), "c");
     EXPECT_FALSE(chain.ringShown());

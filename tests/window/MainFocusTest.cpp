@@ -81,7 +81,7 @@ TEST_F(MainFocusTest, TheMenuOpensAsTheFocusComesOnItsPictureAndClosesAsItLeaves
     EXPECT_FALSE(g().c.menupic.visible());
 }
 
-TEST_F(MainFocusTest, DuringASpinOnlyTheCornersAndTheFocusedBetComesBack)
+TEST_F(MainFocusTest, DuringASpinOnlyTheCornersAndAutoplayOffTakeItAndTheFocusStaysOnItsBet)
 {
     std::vector<std::string> during;
     tabTo("pplay3");
@@ -90,7 +90,7 @@ TEST_F(MainFocusTest, DuringASpinOnlyTheCornersAndTheFocusedBetComesBack)
     ASSERT_TRUE(focus().activate());
     EXPECT_EQ(mod.bank, 10000 - 75);
     EXPECT_EQ(st().CoinsPerLine, 3);
-    EXPECT_EQ(during, (std::vector<std::string>{"Image2", "btnopenmenu", "btnoptions"}));
+    EXPECT_EQ(during, (std::vector<std::string>{"Image2", "btnopenmenu", "autoplayoff"}));
     // The focus stayed on the bet it pressed and goes on from it.
     EXPECT_EQ(current(), "pplay3");
     EXPECT_TRUE(focus().ringShown());
@@ -126,7 +126,7 @@ TEST_F(MainFocusTest, TheJackpotRunLeavesOnlyTheCorners)
     ASSERT_TRUE(game->jackpots.running());
     run(6000);
     ASSERT_TRUE(g().c.jackpotframe.visible());
-    EXPECT_EQ(stops(), (std::vector<std::string>{"Image2", "btnopenmenu", "btnoptions"}));
+    EXPECT_EQ(stops(), (std::vector<std::string>{"Image2", "btnopenmenu"}));
 }
 
 TEST_F(MainFocusTest, TheGambleScreenComesBeforeThePanelAndItsTakeWinPays)
@@ -213,9 +213,14 @@ TEST_F(MainFocusTest, TheFiguresReadAsTheWindowShowsThem)
     g().c.gamble.betred.click();
     EXPECT_EQ(read("Gamble stake"), "Gamble stake: At Risk  128");
     EXPECT_EQ(read("Card history"), "Card history: Hearts");
-    random.push(4); // spades: red loses
+    random.push(3); // diamonds: red wins again
     g().c.gamble.betred.click();
-    EXPECT_EQ(read("Card history"), "Card history: Hearts, Spades");
+    EXPECT_EQ(read("Card history"), "Card history: Hearts, Diamonds");
+    random.push(4); // spades: lost, and the gamble screen goes with the figures on it
+    g().c.gamble.betred.click();
+    run(4000);
+    EXPECT_EQ(read("Card history"), "(hidden)");
+    EXPECT_EQ(read("Win"), "Win: No Win");
 }
 
 } // namespace

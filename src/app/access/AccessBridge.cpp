@@ -8,12 +8,14 @@
 
 #include <QAccessible>
 
+#include <utility>
+
 
 namespace zandor {
 
 namespace {
-// The news waits this long after a change, so that what one handler did is
-// told as one piece.
+// The news waits this long after it happened, so that what one handler did
+// is told as one piece.
 constexpr int kNewsDelayMs = 150;
 } // namespace
 
@@ -56,8 +58,11 @@ void AccessBridge::changed(const Control& control)
 {
     if (!QAccessible::isActive())
         return;
-    if (!newsLater_.isActive())
-        newsLater_.start();
+    if (const std::string n = news_.check(); !n.empty()) {
+        newsPending_ += (newsPending_.empty() ? "" : " ") + n;
+        if (!newsLater_.isActive())
+            newsLater_.start();
+    }
     WindowAccessible* a = accessible();
     QAccessibleInterface* child = a ? a->childShowing(control) : nullptr;
     if (!child)
@@ -89,7 +94,7 @@ void AccessBridge::focusMoved()
 
 void AccessBridge::tellNews()
 {
-    const std::string news = news_.check();
+    const std::string news = std::exchange(newsPending_, std::string());
     WindowAccessible* a = accessible();
     if (news.empty() || !a)
         return;

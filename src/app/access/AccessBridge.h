@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 class QAccessibleInterface;
 
@@ -47,6 +48,7 @@ private:
     MainWindow& game_;
     ReadOuts readOuts_;
     Announcements news_;
+    std::string newsPending_; // seen, not told yet
     QTimer newsLater_;
 };
 
