@@ -106,19 +106,36 @@ def client():
     press(named("COINS"))
     wait_for("the coins in the credit", lambda: coins(figure("Credit")) >= 350)
     time.sleep(1.0)
-    before = coins(figure("Credit"))
-    press(bet1)
-    wait_for("the bet shown", lambda: figure("Last bet") == "25")
 
-    def settled():
-        win = figure("Win")
-        won = coins(win)
-        if not (won or win.startswith("No Win")):
-            return None
-        return coins(figure("Credit")) == before - 25 + won
+    def spin():
+        """One spin of BET 1 on 25 lines; the credit before and after it, and its win."""
+        wait_for("BET 1 in reach", lambda: bet1.getState().contains(pyatspi.STATE_ENABLED), 60)
+        before = coins(figure("Credit"))
+        press(bet1)
+        wait_for("the spin under way", lambda: figure("Win") == "Good Luck", 5)
+        wait_for("the bet shown", lambda: figure("Last bet") == "25")
 
-    wait_for("the credit after the spin", settled)
-    print("credit %d -> %s, win %s, news %r" % (before, figure("Credit"), figure("Win"), news()))
+        def settled():
+            win = figure("Win")
+            if not (coins(win) or win.startswith("No Win")):
+                return None
+            after = coins(figure("Credit"))
+            if after != before - 25 + coins(win):
+                return None
+            time.sleep(0.6)  # the win counter may still be rolling
+            return figure("Win") == win and coins(figure("Credit")) == after
+
+        wait_for("the credit after the spin", settled)
+        return before, coins(figure("Credit")), figure("Win")
+
+    # Until a spin changes the credit (one that wins its bet back leaves it).
+    for _ in range(6):
+        before, after, won = spin()
+        print("credit %d -> %d, win %r, news %r" % (before, after, won, news()))
+        if after != before:
+            break
+    else:
+        raise AssertionError("six spins and the credit never changed")
     print("OK: %d controls named, BET 1 pressed through AT-SPI" % len(buttons))
 
 

@@ -7,6 +7,7 @@
 #include "app/Placement.h"
 
 #include <QAccessible>
+#include <QThread>
 
 #include <utility>
 
@@ -17,6 +18,8 @@ namespace {
 // The news waits this long after it happened, so that what one handler did
 // is told as one piece.
 constexpr int kNewsDelayMs = 150;
+// How often a press that came during a handler's wait looks again.
+constexpr int kBusyRetryMs = 50;
 } // namespace
 
 AccessBridge::AccessBridge(GameWindow& window, MainWindow& game)
@@ -50,6 +53,20 @@ QRect AccessBridge::screenRect(const Control& control)
 
 void AccessBridge::press(Control& control)
 {
+    // The tool's call returns at once; the press comes as a click would.
+    QTimer::singleShot(0, &window_, [this, &control] { pressWhenFree(control); });
+}
+
+void AccessBridge::pressWhenFree(Control& control)
+{
+    // Inside a handler's own wait (the reels turning, a pause) the window takes
+    // no clicks; neither does it take this press until the wait is over.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(kBusyRetryMs, &window_, [this, &control] { pressWhenFree(control); });
+        return;
+    }
+    if (!game_.enabled) // another window of the game is open over this one
+        return;
     FocusChain::press(control);
     window_.modelChanged();
 }

@@ -43,6 +43,7 @@ private:
     // The window's accessible object, once a tool has asked for it.
     WindowAccessible* accessible() const;
     void tellNews();
+    void pressWhenFree(Control& control);
 
     GameWindow& window_;
     MainWindow& game_;

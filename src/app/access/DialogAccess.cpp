@@ -4,6 +4,7 @@
 #include "WindowAccessible.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 namespace zandor {
 
@@ -18,8 +19,11 @@ DialogAccess::~DialogAccess() { AccessRegistry::remove(&window_); }
 
 void DialogAccess::press(Control& control)
 {
-    FocusChain::press(control);
-    changed_();
+    // The tool's call returns at once; the press comes as a click would.
+    QTimer::singleShot(0, &window_, [this, &control] {
+        FocusChain::press(control);
+        changed_();
+    });
 }
 
 void DialogAccess::focusMoved()
