@@ -6,13 +6,16 @@
 namespace zandor {
 
 namespace {
-// Two colours, so that the ring shows on dark and bright pictures alike.
-const QColor kOuter(255, 236, 64);
-const QColor kInner(0, 0, 0);
-constexpr double kWidth = 2.0; // design pixels of each colour
+// A bright band with a dark edge on each side, so that the ring shows on dark
+// and bright pictures alike; widths in design pixels.
+const QColor kBand(255, 236, 64);
+const QColor kEdge(0, 0, 0);
+constexpr double kUnit = 1.0;
+constexpr int kBandUnits = 3, kEdgeUnits = 1;
+constexpr int kGapUnits = 1; // between the control and the ring
 } // namespace
 
-int FocusRing::penWidth() const { return std::max(1, int(std::lround(kWidth * scale_()))); }
+int FocusRing::penWidth() const { return std::max(1, int(std::lround(kUnit * scale_()))); }
 
 bool FocusRing::key(const QKeyEvent& e)
 {
@@ -41,8 +44,8 @@ QRect FocusRing::place() const
 {
     if (!chain_.ringShown())
         return {};
-    const int w = penWidth();
-    return deviceRect_(*chain_.current()).adjusted(-2 * w - 1, -2 * w - 1, 2 * w + 1, 2 * w + 1);
+    const int out = (kGapUnits + kBandUnits + 2 * kEdgeUnits) * penWidth() + 1;
+    return deviceRect_(*chain_.current()).adjusted(-out, -out, out, out);
 }
 
 void FocusRing::paint(QPainter& p) const
@@ -50,16 +53,17 @@ void FocusRing::paint(QPainter& p) const
     const QRect outer = place();
     if (outer.isEmpty())
         return;
-    const int w = penWidth();
+    const int u = penWidth();
+    const double whole = (kBandUnits + 2 * kEdgeUnits) * u;
+    const QRectF middle = QRectF(outer).adjusted(1 + whole / 2, 1 + whole / 2, -1 - whole / 2, -1 - whole / 2);
     p.save();
     p.setClipping(false);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    const QRectF r = QRectF(outer).adjusted(w / 2.0 + 1, w / 2.0 + 1, -w / 2.0 - 1, -w / 2.0 - 1);
-    p.setPen(QPen(kOuter, w));
-    p.drawRoundedRect(r, 2 * w, 2 * w);
-    p.setPen(QPen(kInner, w));
-    p.drawRoundedRect(r.adjusted(w, w, -w, -w), w, w);
+    p.setPen(QPen(kEdge, whole));
+    p.drawRoundedRect(middle, 3 * u, 3 * u);
+    p.setPen(QPen(kBand, kBandUnits * u));
+    p.drawRoundedRect(middle, 3 * u, 3 * u);
     p.restore();
 }
 
