@@ -11,7 +11,7 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev 
           libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev
           libqt6multimedia6 libpulse0 python3 pulseaudio pulseaudio-utils
           dpkg-dev desktop-file-utils appstream
-          xvfb dbus at-spi2-core python3-pyatspi)
+          xvfb dbus-daemon at-spi2-core python3-pyatspi)
 
 install_missing() {
   local missing=()
