@@ -47,8 +47,18 @@ bool takesPointer(const Control& c)
 
 DialogWindow::DialogWindow(Model model, ArtLibrary& art, AppFonts& fonts, QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      model_(std::move(model)), art_(art), fonts_(fonts)
+      model_(std::move(model)), art_(art), fonts_(fonts),
+      ring_(focus_, [this](const Control& c) { return toDevice(rectOf(c), zoom_ * devicePixelRatioF()); },
+            [this] { return zoom_ * devicePixelRatioF(); }),
+      access_(*this, focus_,
+              [this](const Control& c) {
+                  const QRectF r = rectOf(c);
+                  return QRect(mapToGlobal(QPointF(r.topLeft() * zoom_).toPoint()), (r.size() * zoom_).toSize());
+              },
+              [this] { update(); })
 {
+    for (Control& c : model_.tree->controls())
+        focus_.add(c);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -92,6 +102,7 @@ void DialogWindow::paintEvent(QPaintEvent*)
     const double dpr = devicePixelRatioF();
     p.scale(1 / dpr, 1 / dpr); // draw in device pixels
     paintSurface(p, zoom_ * dpr);
+    ring_.paint(p);
 }
 
 void DialogWindow::paintSurface(QPainter& p, double scale)
@@ -185,6 +196,7 @@ void DialogWindow::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton || captured_)
         return;
+    ring_.hide();
     captured_ = controlAt(toDesign(e->position()));
     capturedInside_ = captured_ != nullptr;
     if (captured_) {
@@ -231,6 +243,16 @@ void DialogWindow::keyPressEvent(QKeyEvent* e)
         model_.keyPress(code);
     else
         QWidget::keyPressEvent(e);
+}
+
+bool DialogWindow::event(QEvent* e)
+{
+    // Tab, Shift+Tab, and Enter on a focused button, before the window's own keys.
+    if (e->type() == QEvent::KeyPress && ring_.key(*static_cast<QKeyEvent*>(e))) {
+        access_.focusMoved();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* e)

@@ -8,7 +8,10 @@
 // time its model is opened and deleted when the model unloads it.
 #include "AppFonts.h"
 #include "ArtLibrary.h"
+#include "access/DialogAccess.h"
+#include "access/FocusRing.h"
 #include "core/ControlTree.h"
+#include "core/FocusChain.h"
 
 #include <QWidget>
 
@@ -46,6 +49,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void closeEvent(QCloseEvent*) override;
+    bool event(QEvent*) override;
 
 private:
     void paintSurface(QPainter& p, double scale);
@@ -63,6 +67,10 @@ private:
     double zoom_ = 1;
     Control* captured_ = nullptr;
     bool capturedInside_ = false;
+    // Tab walks the window's buttons in the order they were made.
+    FocusChain focus_;
+    FocusRing ring_;
+    DialogAccess access_;
 };
 
 } // namespace zandor

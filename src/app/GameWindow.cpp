@@ -1,5 +1,7 @@
 #include "GameWindow.h"
 
+#include "Placement.h"
+
 #include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -11,7 +13,10 @@
 namespace zandor {
 
 GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
-    : game_(game), art_(artFolder), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler)
+    : game_(game), art_(artFolder), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler),
+      ring_(game.focus, [this](const Control& c) { return fit().toDevice(Placement::rect(c)); },
+            [this] { return fit().scale(); }),
+      access_(*this, game)
 {
     syncTitle();
     resize(800, 600);
@@ -44,6 +49,7 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
             release_.start();
     });
     game_.tree.onChange = [this](const Control& c) { changed(c); };
+    access_.onFocusMoved = [this] { ringMoved(); };
     pump_.arm();
 }
 
@@ -72,6 +78,9 @@ void GameWindow::syncTitle()
 void GameWindow::changed(const Control& c)
 {
     changes_ += renderer_.damage(c, fit());
+    if (!ringAt_.isEmpty() || game_.focus.ringShown())
+        changes_ += QRegion(ringAt_) + ring_.place();
+    access_.changed(c);
     if (repaint_.isActive())
         return;
     const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : 1000;
@@ -113,6 +122,8 @@ void GameWindow::paintEvent(QPaintEvent* e)
     for (const QRect& r : e->region())
         area += QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toAlignedRect();
     paintSurface(p, deviceSize(), viewLimit(), area);
+    ring_.paint(p);
+    ringAt_ = ring_.place();
     p.end();
     if (forgetAhead_) {
         forgetAhead_ = false;
@@ -232,10 +243,21 @@ int GameWindow::buttonCode(Qt::MouseButton b)
     }
 }
 
+void GameWindow::ringMoved()
+{
+    const QRegion ring = QRegion(ringAt_) + ring_.place();
+    if (!ring.isEmpty())
+        update(toWidget(ring));
+}
+
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
     if (!game_.enabled) // another window of the game is open over this one
         return;
+    if (game_.focus.ringShown()) {
+        ring_.hide();
+        ringMoved();
+    }
     if (e->button() == Qt::RightButton && onContextMenu) {
         // Controls that take a press keep taking the right button as they always have.
         const Control* c = router_.controlAt(toDesign(e->position()));
@@ -289,6 +311,12 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
 
 bool GameWindow::event(QEvent* e)
 {
+    // Tab, Shift+Tab and Enter on a focused control come before the game's own keys.
+    if (e->type() == QEvent::KeyPress && game_.enabled && ring_.key(*static_cast<QKeyEvent*>(e))) {
+        access_.focusMoved();
+        afterGameCall();
+        return true;
+    }
     if (e->type() == QEvent::WindowBlocked)
         router_.dropPress(); // the pointer goes to the window over this one
     if (e->type() == QEvent::ToolTip) {

@@ -8,6 +8,8 @@
 #include "PointerRouter.h"
 #include "SceneRenderer.h"
 #include "SchedulerPump.h"
+#include "access/AccessBridge.h"
+#include "access/FocusRing.h"
 #include "window/MainWindow.h"
 
 #include <QElapsedTimer>
@@ -84,6 +86,8 @@ private:
     // After every call into the game: its timers and caption may have changed.
     void afterGameCall();
     void syncTitle();
+    // The focus ring moved, appeared or went: the places it was and is drawn repaint.
+    void ringMoved();
     QPointF toDesign(QPointF widgetPoint) const;
     QSize deviceSize() const;
     // How the design lies in the window as it is painted now.
@@ -101,6 +105,9 @@ private:
     SceneRenderer renderer_;
     PointerRouter router_;
     SchedulerPump pump_;
+    FocusRing ring_;
+    AccessBridge access_;
+    QRect ringAt_; // device pixels of the ring as last painted
     QTimer repaint_;
     QTimer release_; // lets go of the parsed artwork once painting has settled
     QTimer later_;   // renders the pictures of `wanted_`, one each time the window is idle

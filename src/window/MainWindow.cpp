@@ -1,11 +1,14 @@
 #include "MainWindow.h"
 
+#include "MainFocus.h"
+
 namespace zandor {
 
 MainWindow::MainWindow(Services services, Modzandor& module) : svc(services), mod(module), c(tree), t(svc.scheduler)
 {
     st.LinesPlayed = 25;
     st.CoinsPerLine = 1;
+    MainFocus::arrange(*this, focus);
 }
 
 void MainWindow::sound(int id)

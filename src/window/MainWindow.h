@@ -6,6 +6,7 @@
 // and the composition root wires its handlers. The Qt front end draws its
 // controls and forwards mouse and keyboard input to it.
 #include "MainControls.h"
+#include "core/FocusChain.h"
 #include "MainTimers.h"
 #include "Modzandor.h"
 #include "Services.h"
@@ -28,6 +29,8 @@ public:
     ControlTree tree;
     MainControls c;
     MainTimers t;
+    // The keyboard focus over the window's controls (MainFocus gives its order).
+    FocusChain focus;
 
     std::string caption = "Slots_Zandor";
     // The caption's words before the current player's name.

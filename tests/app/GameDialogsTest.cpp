@@ -166,6 +166,36 @@ TEST_F(GameDialogsTest, TheAboutLinkOpensItsAddress)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the arrow is back
 }
 
+TEST_F(GameDialogsTest, TheKeyboardOpensTheAboutWindowWalksItsButtonsAndComesBackToTheMenuButton)
+{
+    game->aboutWindow.linkAddress = "file:///games/zandor/help/index.html";
+    for (int i = 0; i < 3; ++i) // EXIT, MENU (which opens the menu), ABOUT
+        key(*window, Qt::Key_Tab);
+    EXPECT_EQ(g().focus.current(), &g().c.about);
+    key(*window, Qt::Key_Return);
+    ASSERT_TRUE(about());
+    DialogWindow& w = *about();
+    key(w, Qt::Key_Tab); // OK
+    key(w, Qt::Key_Tab); // the link
+    key(w, Qt::Key_Return);
+    EXPECT_EQ(links.opened, std::vector<std::string>{"file:///games/zandor/help/index.html"});
+    ASSERT_TRUE(about()); // the link leaves it open
+    key(w, Qt::Key_Tab); // round to OK
+    key(w, Qt::Key_Return);
+    EXPECT_FALSE(about());
+    EXPECT_TRUE(g().enabled);
+    EXPECT_EQ(g().focus.current(), &g().c.about);
+
+    // The pay table's one button.
+    g().c.mnuviewpaytable.press();
+    ASSERT_TRUE(payTable());
+    key(*payTable(), Qt::Key_Tab);
+    key(*payTable(), Qt::Key_Tab); // it stays on CLOSE, the only button
+    key(*payTable(), Qt::Key_Return);
+    EXPECT_FALSE(payTable());
+    EXPECT_TRUE(g().enabled);
+}
+
 // Renders a picture of the program's own artwork.
 QImage artPicture(ArtLibrary& art, const std::string& id, QSize size)
 {

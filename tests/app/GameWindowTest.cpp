@@ -406,3 +406,36 @@ TEST_F(GameWindowTest, TheWindowsKeysComeBeforeTheGamesAndOthersReachTheGame)
     EXPECT_EQ(windowKeys, (std::vector<int>{Qt::Key_F11, Qt::Key_Escape}));
     EXPECT_EQ(gameKeys, std::vector<int>{27}); // Esc not taken: the game's key, as before
 }
+
+TEST_F(GameWindowTest, TabShowsARingThatEnterPressesAndAClickHidesAndTheGameSeesNeitherKey)
+{
+    mod.bank = 100;
+    std::vector<int> gameKeys;
+    auto preview = g().onKeyPreview;
+    g().onKeyPreview = [&](int& code) {
+        gameKeys.push_back(code);
+        preview(code);
+    };
+    const QPoint aboveNotes(538, 514); // on the ring's bright band once the notes button holds the focus
+    const QRgb band = qRgb(255, 236, 64);
+    EXPECT_NE(window->grab().toImage().pixel(aboveNotes), band);
+    key(Qt::Key_Return, QStringLiteral("\r")); // no ring: Enter goes to the game as it always did
+    EXPECT_EQ(gameKeys, std::vector<int>{13});
+
+    QKeyEvent backTab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(window.get(), &backTab); // from nowhere to the last button in reach
+    EXPECT_EQ(g().focus.current(), &g().c.notes);
+    EXPECT_EQ(window->grab().toImage().pixel(aboveNotes), band);
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(mod.bank, 5100); // the notes pressed: 5000 coins in
+    EXPECT_EQ(gameKeys, std::vector<int>{13});
+    EXPECT_TRUE(g().focus.ringShown());
+
+    click(QPointF(400, 300)); // the pointer: the ring goes, the focus stays
+    EXPECT_FALSE(g().focus.ringShown());
+    EXPECT_EQ(g().focus.current(), &g().c.notes);
+    EXPECT_NE(window->grab().toImage().pixel(aboveNotes), band);
+    key(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(g().focus.current(), &g().c.Image2); // round from the last to the first
+    EXPECT_EQ(gameKeys, std::vector<int>{13});
+}

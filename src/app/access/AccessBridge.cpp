@@ -1,0 +1,124 @@
+#include "AccessBridge.h"
+
+#include "AccessRegistry.h"
+#include "WindowAccessible.h"
+#include "StatusAccessible.h"
+#include "app/GameWindow.h"
+#include "app/Placement.h"
+
+#include <QAccessible>
+#include <QThread>
+
+#include <utility>
+
+
+namespace zandor {
+
+namespace {
+// The news waits this long after it happened, so that what one handler did
+// is told as one piece.
+constexpr int kNewsDelayMs = 150;
+// How often a press that came during a handler's wait looks again.
+constexpr int kBusyRetryMs = 50;
+} // namespace
+
+AccessBridge::AccessBridge(GameWindow& window, MainWindow& game)
+    : window_(window), game_(game), readOuts_(game.c), news_(game)
+{
+    AccessRegistry::add(&window_, [this] { return new WindowAccessible(*this, &readOuts_); });
+    newsLater_.setSingleShot(true);
+    newsLater_.setInterval(kNewsDelayMs);
+    QObject::connect(&newsLater_, &QTimer::timeout, &newsLater_, [this] { tellNews(); });
+}
+
+AccessBridge::~AccessBridge() { AccessRegistry::remove(&window_); }
+
+WindowAccessible* AccessBridge::accessible() const
+{
+    return dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window_));
+}
+
+QWidget& AccessBridge::widget() { return window_; }
+
+FocusChain& AccessBridge::focus() { return game_.focus; }
+
+QRect AccessBridge::screenRect(const Control& control)
+{
+    const QRectF design = window_.designArea();
+    const double k = design.width() / Placement::kDesignWidth;
+    const QRectF r = Placement::rect(control);
+    const QRectF inWindow(design.topLeft() + r.topLeft() * k, r.size() * k);
+    return QRect(window_.mapToGlobal(inWindow.topLeft().toPoint()), inWindow.size().toSize());
+}
+
+void AccessBridge::press(Control& control)
+{
+    // The tool's call returns at once; the press comes as a click would.
+    QTimer::singleShot(0, &window_, [this, &control] { pressWhenFree(control); });
+}
+
+void AccessBridge::pressWhenFree(Control& control)
+{
+    // Inside a handler's own wait (the reels turning, a pause) the window takes
+    // no clicks; neither does it take this press until the wait is over.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(kBusyRetryMs, &window_, [this, &control] { pressWhenFree(control); });
+        return;
+    }
+    if (!game_.enabled) // another window of the game is open over this one
+        return;
+    FocusChain::press(control);
+    window_.modelChanged();
+}
+
+void AccessBridge::changed(const Control& control)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (const std::string n = news_.check(); !n.empty()) {
+        newsPending_ += (newsPending_.empty() ? "" : " ") + n;
+        if (!newsLater_.isActive())
+            newsLater_.start();
+    }
+    WindowAccessible* a = accessible();
+    QAccessibleInterface* child = a ? a->childShowing(control) : nullptr;
+    if (!child)
+        return;
+    if (child->role() == QAccessible::Button) {
+        QAccessible::State states;
+        states.disabled = true;
+        states.invisible = true;
+        QAccessibleStateChangeEvent e(child, states);
+        QAccessible::updateAccessibility(&e);
+    } else {
+        QAccessibleEvent e(child, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+void AccessBridge::focusMoved()
+{
+    if (onFocusMoved)
+        onFocusMoved();
+    if (!QAccessible::isActive())
+        return;
+    WindowAccessible* a = accessible();
+    if (QAccessibleInterface* child = a ? a->focusChild() : nullptr) {
+        QAccessibleEvent e(child, QAccessible::Focus);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+void AccessBridge::tellNews()
+{
+    const std::string news = std::exchange(newsPending_, std::string());
+    WindowAccessible* a = accessible();
+    if (news.empty() || !a)
+        return;
+    StatusAccessible* status = a->status();
+    status->setNews(QString::fromStdString(news));
+    QAccessibleEvent e(status, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+} // namespace zandor
