@@ -165,6 +165,14 @@ void GameWindow::renderAhead(QSize surface)
 {
     for (const ArtLibrary::Want& w : renderer_.missing(surface.isEmpty() ? fit() : ViewFit(surface)))
         art_.pixmap(w.id, w.size);
+    if (surface.isEmpty()) {
+        // The whole scene painted once where nothing shows (a surface of one
+        // pixel, of the window's format): the fonts, the text layouts and the
+        // glyph caches are made now.
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter p(&scratch);
+        renderer_.paint(p, fit());
+    }
 }
 
 void GameWindow::renderAheadLater(QSize surface)

@@ -74,6 +74,18 @@ QString QtResourceReader::path(const std::string& type, const std::string& name)
     return {};
 }
 
+std::optional<std::span<const std::uint8_t>> QtResourceReader::inPlace(const std::string& type,
+                                                                     const std::string& name)
+{
+    const QString file = path(type, name);
+    if (file.isEmpty())
+        return std::nullopt;
+    const QResource resource(file);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+        return std::nullopt;
+    return std::span<const std::uint8_t>(resource.data(), std::size_t(resource.size()));
+}
+
 std::optional<std::vector<std::uint8_t>> QtResourceReader::read(const std::string& type, const std::string& name)
 {
     const QString file = path(type, name);

@@ -9,6 +9,7 @@
 #include "GameWindow.h"
 #include "HistoryOpener.h"
 #include "HelpPage.h"
+#include "MemoryReport.h"
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
 #include "QtResourceReader.h"
@@ -91,8 +92,9 @@ int main(int argc, char** argv)
     AppClock clock;
     Scheduler scheduler(clock);
     SeededRandom random;
-    // The sounds play on a thread of their own, which fills the bank during
-    // start-up and loads the audio module once the window has painted.
+    // The sounds play on a thread of their own, which fills the bank and loads
+    // the audio module once the window has painted and a sound is wanted: a
+    // silent game loads neither until the player switches sound on.
     SoundBank bank;
     SoundChannel sound(bank, [] { return AudioModule::makePlayer(AudioModule::besideProgram()); });
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
@@ -118,6 +120,7 @@ int main(int argc, char** argv)
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
     GameWindow window(game.window);
+    const MemoryReport memoryReport(window.art(), bank, game.history); // with ZANDOR_MEMORY_REPORT set
     host.setWindow(window);
     host.setModel(game.window);
     host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window); });
@@ -141,13 +144,16 @@ int main(int argc, char** argv)
     window.onPainted = [&sound](long n) {
         StartupTrace::mark("painted", n);
         if (n == 1)
-            QTimer::singleShot(0, [&sound] { sound.start(); });
+            QTimer::singleShot(0, [&sound] { sound.startOnFirstSound(); });
     };
     window.move(0, 0);
-    window.show();
-    StartupTrace::mark("shown");
+    // The window appears once its first picture is ready (the player record
+    // read, the pictures and fonts at hand) and is painted as it appears; a
+    // message at start-up shows it first.
+    host.holdShow();
+    dialogs.beforeShowing = [&host] { host.showHeld(); };
     host.connect(game.lifecycle);
-    game.lifecycle.loadSoundBank = [&sound] { sound.loadBank(std::make_unique<QtResourceReader>()); };
+    game.lifecycle.loadSoundBank = [&sound] { sound.bankFrom(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
     game.history.games(); // the slot's history read now: a damaged one is told of at the start
     // Asked to end while start-up showed a message: the game has been saved and
@@ -157,6 +163,8 @@ int main(int argc, char** argv)
     window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
+    host.showHeld();
+    StartupTrace::mark("shown");
     const int code = app.exec();
     historyWriter.flush();
     StartupTrace::mark("ended");
