@@ -68,9 +68,15 @@ const QPixmap* ArtLibrary::fromAtlas(const Key& key)
     if (it == inAtlas_.end())
         return nullptr;
     const Placed& at = it->second;
+    // Its pages read in now, while the window is made, rather than at its first paint.
+    const uchar* pixels = atlases_[at.atlas].data + at.offset;
+    const qint64 bytes = qint64(key.width) * key.height * 4;
+    volatile uchar sum = 0;
+    for (qint64 i = 0; i < bytes; i += 4096)
+        sum = sum + pixels[i];
     // An opaque picture is taken as such (Qt copies one it finds opaque in a
     // format with alpha); either way the pixmap keeps the atlas's pixels.
-    const QImage picture(atlases_[at.atlas].data + at.offset, key.width, key.height, key.width * 4,
+    const QImage picture(pixels, key.width, key.height, key.width * 4,
                          at.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return &rendered_.emplace(key, Rendered{QPixmap::fromImage(picture, Qt::NoOpaqueDetection), scale_, true})
                 .first->second.pixmap;
@@ -102,8 +108,24 @@ void ArtLibrary::listSheets()
         return;
     listed_ = true;
     const QStringList names = QDir(folder_).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
-    for (const QString& name : names)
+    for (const QString& name : names) {
         sheets_.push_back({folder_ + QLatin1Char('/') + name, nullptr, false});
+        // Which sheet has which id, from the sheet's text: a picture then parses
+        // its own sheet only, not every sheet before it.
+        QFile file(sheets_.back().path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        static const QByteArray kId("id=\"");
+        for (qsizetype at = text.indexOf(kId); at >= 0; at = text.indexOf(kId, at)) {
+            at += kId.size();
+            const qsizetype end = text.indexOf('"', at);
+            if (end < 0)
+                break;
+            owner_.emplace(text.mid(at, end - at).toStdString(), int(sheets_.size() - 1));
+            at = end;
+        }
+    }
 }
 
 QSvgRenderer* ArtLibrary::load(Sheet& sheet)
@@ -120,18 +142,15 @@ QSvgRenderer* ArtLibrary::load(Sheet& sheet)
 QSvgRenderer* ArtLibrary::sheetOf(const std::string& id)
 {
     listSheets();
-    if (const auto it = owner_.find(id); it != owner_.end())
-        return it->second < 0 ? nullptr : load(sheets_[it->second]);
-    const QString qid = QString::fromStdString(id);
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
-        QSvgRenderer* r = load(sheets_[i]);
-        if (r && r->elementExists(qid)) {
-            owner_.emplace(id, int(i));
-            return r;
-        }
+    const auto it = owner_.find(id);
+    if (it == owner_.end() || it->second < 0)
+        return nullptr;
+    QSvgRenderer* r = load(sheets_[std::size_t(it->second)]);
+    if (!r || !r->elementExists(QString::fromStdString(id))) {
+        it->second = -1; // named in the text, but nothing the renderer can draw
+        return nullptr;
     }
-    owner_.emplace(id, -1);
-    return nullptr;
+    return r;
 }
 
 QImage ArtLibrary::render(QSvgRenderer& sheet, const std::string& id, QSize size)
@@ -182,6 +201,11 @@ void ArtLibrary::releaseSheets()
         sheet.tried = false;
     }
     malloc_trim(0);
+}
+
+int ArtLibrary::sheetsHeld() const
+{
+    return int(std::count_if(sheets_.begin(), sheets_.end(), [](const Sheet& s) { return s.renderer != nullptr; }));
 }
 
 bool ArtLibrary::holdsSheets() const

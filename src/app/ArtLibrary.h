@@ -43,6 +43,8 @@ public:
     // wanted) and returns the freed memory to the system.
     void releaseSheets();
     bool holdsSheets() const;
+    // The sheets parsed and held now.
+    int sheetsHeld() const;
     long renders() const { return renders_; }
     // What the pictures held take: bytes of pixels of their own (rendered from
     // the SVG), and of pixels used where they lie in the program (rendered ahead).
@@ -105,7 +107,7 @@ private:
     std::unordered_map<Key, Placed, KeyHash> inAtlas_;
     bool listed_ = false;
     std::vector<Sheet> sheets_;
-    std::unordered_map<std::string, int> owner_; // index of the sheet that has the id, -1 for none
+    std::unordered_map<std::string, int> owner_; // index of the sheet that has the id (-1: none can draw it)
     struct Rendered {
         QPixmap pixmap;
         double scale;

@@ -166,12 +166,14 @@ void GameWindow::renderAhead(QSize surface)
     for (const ArtLibrary::Want& w : renderer_.missing(surface.isEmpty() ? fit() : ViewFit(surface)))
         art_.pixmap(w.id, w.size);
     if (surface.isEmpty()) {
-        // The whole scene painted once where nothing shows (a surface of one
-        // pixel, of the window's format): the fonts, the text layouts and the
-        // glyph caches are made now.
-        QImage scratch(1, 1, QImage::Format_RGB32);
+        // The whole scene painted once where nothing shows, in the window's
+        // format: the fonts, the text layouts and the glyph caches are made now.
+        QImage scratch(deviceSize(), QImage::Format_RGB32);
         QPainter p(&scratch);
         renderer_.paint(p, fit());
+        // The native window made too (not shown yet): showing it then only maps it.
+        ensurePolished();
+        create();
     }
 }
 

@@ -30,7 +30,7 @@ std::string MemoryReport::text() const
     out << "art_pictures " << art_.pictures() << "\n";
     out << "art_owned_bytes " << art_.ownedBytes() << "\n";
     out << "art_in_place_bytes " << art_.inPlaceBytes() << "\n";
-    out << "art_sheets_held " << (art_.holdsSheets() ? 1 : 0) << "\n";
+    out << "art_sheets_held " << art_.sheetsHeld() << "\n";
     out << "bank_copied_bytes " << bank_.copiedBytes() << "\n";
     out << "history_games " << history_.games().size() << "\n";
     const struct mallinfo2 heap = mallinfo2();

@@ -163,6 +163,7 @@ int main(int argc, char** argv)
     window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
+    StartupTrace::mark("ready");
     host.showHeld();
     StartupTrace::mark("shown");
     const int code = app.exec();

@@ -128,3 +128,34 @@ TEST_F(ArtLibraryTest, PicturesOfTheNextScaleLiveBesideThoseOfThisOneUntilOneSca
 }
 
 } // namespace
+
+namespace {
+
+// A picture parses the one sheet that has it, found from the sheets' text; an
+// id the text names but the renderer cannot draw (a gradient) draws nothing.
+TEST_F(ArtLibraryTest, APictureParsesOnlyItsOwnSheet)
+{
+    const auto write = [&](const char* name, const char* body) {
+        QFile svg(dir.filePath(name));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)") + body + "</svg>");
+    };
+    write("a.svg", R"(<defs><linearGradient id="shade"><stop offset="0" stop-color="#000"/></linearGradient></defs>)"
+                   R"(<g id="one"><rect x="0" y="0" width="10" height="10" fill="#f00"/></g>)");
+    write("b.svg", R"(<g id="two"><rect x="0" y="0" width="10" height="10" fill="#0f0"/></g>)");
+    ArtLibrary art(dir.path(), dir.filePath("no-atlas"));
+
+    const QPixmap* two = art.pixmap("two", QSize(10, 10));
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->toImage().pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(art.sheetsHeld(), 1); // b.svg alone
+    EXPECT_EQ(art.pixmap("shade", QSize(10, 10)), nullptr);
+    EXPECT_EQ(art.pixmap("none", QSize(10, 10)), nullptr);
+    EXPECT_EQ(art.sheetsHeld(), 2);
+    art.releaseSheets();
+    EXPECT_EQ(art.sheetsHeld(), 0);
+    EXPECT_EQ(art.pixmap("one", QSize(10, 10))->toImage().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(art.sheetsHeld(), 1);
+}
+
+} // namespace

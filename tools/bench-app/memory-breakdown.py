@@ -21,8 +21,8 @@ split by where it lies:
 
   --sound       sound on, on a private PulseAudio server with a null sink
   --spins N     spins before the figures (5)
-  --soak MIN    then autoplay for MIN minutes, resident memory every --every
-                seconds (30), and the breakdown again at the end
+  --soak MIN    instead of the spins, autoplay for MIN minutes: resident
+                memory every --every seconds (30), then the breakdown
   --build DIR   the build folder (BUILD, default build/ beside the sources)
 
 Nothing here is a test: the figures are printed, never asserted.
@@ -219,7 +219,7 @@ def breakdown(pid, app, modules, report_file, blocks):
         print("  what the game holds (its own counters):")
         print(f"    pictures: {report.get('art_pictures', 0)} held, of their own {mb(report.get('art_owned_bytes', 0) / 1024)}"
               f", used in place {mb(report.get('art_in_place_bytes', 0) / 1024)}"
-              f", SVG sheets parsed now: {'yes' if report.get('art_sheets_held') else 'no'}")
+              f", SVG sheets parsed now: {report.get('art_sheets_held', 0)}")
         print(f"    sound bank copies           {mb(report.get('bank_copied_bytes', 0) / 1024)}")
         print(f"    games in the history        {report.get('history_games', 0)}")
         print(f"    allocator: heap {mb(report.get('malloc_heap_bytes', 0) / 1024)} (in use "
@@ -295,13 +295,16 @@ def main():
         for _ in range(min(notes, 60)):
             xdo("mousemove", str(NOTES[0]), str(NOTES[1]), "click", "1")
             time.sleep(0.3)
-        for _ in range(a.spins):
-            xdo("key", "space")
-            time.sleep(6)
-        time.sleep(1.5)
-        print(f"after {a.spins} spins:")
-        breakdown(game.pid, app, modules, env["ZANDOR_MEMORY_REPORT"], blocks)
-        if a.soak:
+        if not a.soak:
+            for _ in range(a.spins):
+                xdo("key", "space")
+                time.sleep(6)
+            time.sleep(1.5)
+            print(f"after {a.spins} spins:")
+            breakdown(game.pid, app, modules, env["ZANDOR_MEMORY_REPORT"], blocks)
+        else:
+            # Autoplay from the start: a feature won by a spin of our own would
+            # wait for its take-win button, which autoplay presses by itself.
             xdo("mousemove", str(AUTOPLAY[0]), str(AUTOPLAY[1]), "click", "1")
             t0 = time.time()
             print("autoplay: minutes, resident, peak, history games, pictures held")
