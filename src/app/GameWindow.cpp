@@ -1,5 +1,7 @@
 #include "GameWindow.h"
 
+#include "FirstFrame.h"
+
 #include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -125,6 +127,8 @@ void GameWindow::paintEvent(QPaintEvent* e)
     if (art_.holdsSheets() && wanted_.empty())
         release_.start();
     ++paints_;
+    if (paints_ == 1)
+        FirstFrame::dropBackground(*this);
     if (onPainted)
         onPainted(paints_);
 }
@@ -171,9 +175,12 @@ void GameWindow::renderAhead(QSize surface)
         QImage scratch(deviceSize(), QImage::Format_RGB32);
         QPainter p(&scratch);
         renderer_.paint(p, fit());
-        // The native window made too (not shown yet): showing it then only maps it.
+        p.end();
+        // The native window made too (not shown yet): showing it then only maps
+        // it, and it appears with that picture as its background.
         ensurePolished();
         create();
+        FirstFrame::showAsBackground(*this, scratch);
     }
 }
 

@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
@@ -45,6 +46,11 @@ int main(int argc, char** argv)
 {
     using namespace zandor;
     StartupTrace::begin();
+    // Large blocks (pictures, parsed artwork) are mapped on their own and given
+    // back whole when freed, and the threads share two heaps: memory let go of
+    // does not stay with the program.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     // The command line is read before any window exists, so --help and
     // --version answer on a terminal without a display.
     const std::string program = "zandor";
