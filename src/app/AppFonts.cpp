@@ -1,6 +1,7 @@
 #include "AppFonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace zandor {
@@ -20,6 +21,17 @@ QStringList filesOf(FontRole role)
     }
     return {};
 }
+// Registers a font file. One carried uncompressed inside the program is used
+// where it lies (the font engine reads the glyphs it needs from there); any
+// other is read into memory.
+int addFont(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    return QFontDatabase::addApplicationFont(path);
+}
 } // namespace
 
 QString AppFonts::family(FontRole role)
@@ -28,7 +40,7 @@ QString AppFonts::family(FontRole role)
     if (!loaded_[i]) {
         loaded_[i] = true;
         for (const QString& file : filesOf(role)) {
-            const int id = QFontDatabase::addApplicationFont(folder_ + QLatin1Char('/') + file);
+            const int id = addFont(folder_ + QLatin1Char('/') + file);
             const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
             if (families_[i].isEmpty() && !names.isEmpty())
                 families_[i] = names.first();
@@ -41,7 +53,7 @@ QFont AppFonts::font(const TextStyle& style)
 {
     if (style.font == FontRole::Sans && !style.bold && !sansRegular_) {
         sansRegular_ = true;
-        QFontDatabase::addApplicationFont(folder_ + QStringLiteral("/LiberationSans-Regular.ttf"));
+        addFont(folder_ + QStringLiteral("/LiberationSans-Regular.ttf"));
     }
     QFont f(family(style.font));
     f.setPixelSize(qMax(1, qRound(style.points * 96.0 / 72.0)));

@@ -29,9 +29,7 @@ void ArtLibrary::listAtlases()
         const QString rawPath = dir.filePath(name.chopped(4) + QStringLiteral(".raw"));
         if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
-        QTextStream in(&index);
         Atlas atlas;
-        in >> atlas.width >> atlas.height;
         // Carried uncompressed inside the program, the pixels are used where they
         // lie; anywhere else they are read into memory.
         QResource resource(rawPath);
@@ -44,18 +42,21 @@ void ArtLibrary::listAtlases()
             atlas.data = reinterpret_cast<const uchar*>(atlas.pixels.constData());
         }
         const qint64 bytes = resource.isValid() ? resource.uncompressedSize() : atlas.pixels.size();
-        if (!atlas.data || atlas.width <= 0 || atlas.height <= 0 || qint64(atlas.width) * atlas.height * 4 > bytes)
-            continue; // a damaged atlas: those pictures are rendered from the SVG
+        if (!atlas.data || bytes <= 0)
+            continue;
         const int number = int(atlases_.size());
         atlases_.push_back(std::move(atlas));
+        QTextStream in(&index);
         for (;;) {
             QString id;
-            int w = 0, h = 0, x = 0, y = 0;
-            in >> id >> w >> h >> x >> y;
+            int w = 0, h = 0, opaque = 0;
+            qint64 offset = -1;
+            in >> id >> w >> h >> offset >> opaque;
             if (in.status() != QTextStream::Ok || id.isEmpty())
                 break;
-            if (x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= atlases_.back().width && y + h <= atlases_.back().height)
-                inAtlas_.emplace(Key{id.toStdString(), w, h}, std::make_pair(number, QRect(x, y, w, h)));
+            // A picture cut short (a damaged atlas) is rendered from the SVG.
+            if (w > 0 && h > 0 && offset >= 0 && offset % 4 == 0 && offset + qint64(w) * h * 4 <= bytes)
+                inAtlas_.emplace(Key{id.toStdString(), w, h}, Placed{number, offset, opaque != 0});
         }
     }
 }
@@ -66,10 +67,37 @@ const QPixmap* ArtLibrary::fromAtlas(const Key& key)
     const auto it = inAtlas_.find(key);
     if (it == inAtlas_.end())
         return nullptr;
-    const Atlas& atlas = atlases_[it->second.first];
-    const QImage whole(atlas.data, atlas.width, atlas.height, atlas.width * 4, QImage::Format_ARGB32_Premultiplied);
-    return &rendered_.emplace(key, Rendered{QPixmap::fromImage(whole.copy(it->second.second)), scale_})
+    const Placed& at = it->second;
+    // Its pages read in now, while the window is made, rather than at its first paint.
+    const uchar* pixels = atlases_[at.atlas].data + at.offset;
+    const qint64 bytes = qint64(key.width) * key.height * 4;
+    volatile uchar sum = 0;
+    for (qint64 i = 0; i < bytes; i += 4096)
+        sum = sum + pixels[i];
+    // An opaque picture is taken as such (Qt copies one it finds opaque in a
+    // format with alpha); either way the pixmap keeps the atlas's pixels.
+    const QImage picture(pixels, key.width, key.height, key.width * 4,
+                         at.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return &rendered_.emplace(key, Rendered{QPixmap::fromImage(picture, Qt::NoOpaqueDetection), scale_, true})
                 .first->second.pixmap;
+}
+
+std::size_t ArtLibrary::ownedBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& [key, r] : rendered_)
+        if (!r.inPlace)
+            total += std::size_t(r.pixmap.width()) * r.pixmap.height() * std::size_t(r.pixmap.depth() / 8);
+    return total;
+}
+
+std::size_t ArtLibrary::inPlaceBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& [key, r] : rendered_)
+        if (r.inPlace)
+            total += std::size_t(key.width) * key.height * 4;
+    return total;
 }
 
 ArtLibrary::~ArtLibrary() = default;
@@ -80,8 +108,24 @@ void ArtLibrary::listSheets()
         return;
     listed_ = true;
     const QStringList names = QDir(folder_).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
-    for (const QString& name : names)
+    for (const QString& name : names) {
         sheets_.push_back({folder_ + QLatin1Char('/') + name, nullptr, false});
+        // Which sheet has which id, from the sheet's text: a picture then parses
+        // its own sheet only, not every sheet before it.
+        QFile file(sheets_.back().path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        static const QByteArray kId("id=\"");
+        for (qsizetype at = text.indexOf(kId); at >= 0; at = text.indexOf(kId, at)) {
+            at += kId.size();
+            const qsizetype end = text.indexOf('"', at);
+            if (end < 0)
+                break;
+            owner_.emplace(text.mid(at, end - at).toStdString(), int(sheets_.size() - 1));
+            at = end;
+        }
+    }
 }
 
 QSvgRenderer* ArtLibrary::load(Sheet& sheet)
@@ -98,18 +142,15 @@ QSvgRenderer* ArtLibrary::load(Sheet& sheet)
 QSvgRenderer* ArtLibrary::sheetOf(const std::string& id)
 {
     listSheets();
-    if (const auto it = owner_.find(id); it != owner_.end())
-        return it->second < 0 ? nullptr : load(sheets_[it->second]);
-    const QString qid = QString::fromStdString(id);
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
-        QSvgRenderer* r = load(sheets_[i]);
-        if (r && r->elementExists(qid)) {
-            owner_.emplace(id, int(i));
-            return r;
-        }
+    const auto it = owner_.find(id);
+    if (it == owner_.end() || it->second < 0)
+        return nullptr;
+    QSvgRenderer* r = load(sheets_[std::size_t(it->second)]);
+    if (!r || !r->elementExists(QString::fromStdString(id))) {
+        it->second = -1; // named in the text, but nothing the renderer can draw
+        return nullptr;
     }
-    owner_.emplace(id, -1);
-    return nullptr;
+    return r;
 }
 
 QImage ArtLibrary::render(QSvgRenderer& sheet, const std::string& id, QSize size)
@@ -160,6 +201,11 @@ void ArtLibrary::releaseSheets()
         sheet.tried = false;
     }
     malloc_trim(0);
+}
+
+int ArtLibrary::sheetsHeld() const
+{
+    return int(std::count_if(sheets_.begin(), sheets_.end(), [](const Sheet& s) { return s.renderer != nullptr; }));
 }
 
 bool ArtLibrary::holdsSheets() const

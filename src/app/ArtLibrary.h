@@ -43,7 +43,14 @@ public:
     // wanted) and returns the freed memory to the system.
     void releaseSheets();
     bool holdsSheets() const;
+    // The sheets parsed and held now.
+    int sheetsHeld() const;
     long renders() const { return renders_; }
+    // What the pictures held take: bytes of pixels of their own (rendered from
+    // the SVG), and of pixels used where they lie in the program (rendered ahead).
+    std::size_t ownedBytes() const;
+    std::size_t inPlaceBytes() const;
+    std::size_t pictures() const { return rendered_.size(); }
 
     // A picture wanted at a pixel size.
     struct Want {
@@ -73,11 +80,17 @@ private:
         }
     };
 
-    // An atlas of pictures rendered ahead: pixels and where each picture lies.
+    // Pictures rendered ahead, each one's rows one after the other at its place
+    // in the pixels: a picture is used where it lies, without a copy, and only
+    // the pages of the pictures shown are ever read.
     struct Atlas {
         QByteArray pixels; // owns the pixels when the resource was compressed
         const uchar* data = nullptr;
-        int width = 0, height = 0;
+    };
+    struct Placed {
+        int atlas;
+        qint64 offset;
+        bool opaque;
     };
     void listAtlases();
     const QPixmap* fromAtlas(const Key& key);
@@ -91,13 +104,14 @@ private:
     QString prerendered_;
     bool atlasesListed_ = false;
     std::vector<Atlas> atlases_;
-    std::unordered_map<Key, std::pair<int, QRect>, KeyHash> inAtlas_; // atlas index and place
+    std::unordered_map<Key, Placed, KeyHash> inAtlas_;
     bool listed_ = false;
     std::vector<Sheet> sheets_;
-    std::unordered_map<std::string, int> owner_; // index of the sheet that has the id, -1 for none
+    std::unordered_map<std::string, int> owner_; // index of the sheet that has the id (-1: none can draw it)
     struct Rendered {
         QPixmap pixmap;
         double scale;
+        bool inPlace = false; // its pixels are those of an atlas
     };
     std::unordered_map<Key, Rendered, KeyHash> rendered_;
     double scale_ = 0;

@@ -1,5 +1,6 @@
 #include "GameWindow.h"
 
+#include "FirstFrame.h"
 #include "Placement.h"
 
 #include <QDialog>
@@ -136,6 +137,8 @@ void GameWindow::paintEvent(QPaintEvent* e)
     if (art_.holdsSheets() && wanted_.empty())
         release_.start();
     ++paints_;
+    if (paints_ == 1)
+        FirstFrame::dropBackground(*this);
     if (onPainted)
         onPainted(paints_);
 }
@@ -176,6 +179,19 @@ void GameWindow::renderAhead(QSize surface)
 {
     for (const ArtLibrary::Want& w : renderer_.missing(surface.isEmpty() ? fit() : ViewFit(surface)))
         art_.pixmap(w.id, w.size);
+    if (surface.isEmpty()) {
+        // The whole scene painted once where nothing shows, in the window's
+        // format: the fonts, the text layouts and the glyph caches are made now.
+        QImage scratch(deviceSize(), QImage::Format_RGB32);
+        QPainter p(&scratch);
+        renderer_.paint(p, fit());
+        p.end();
+        // The native window made too (not shown yet): showing it then only maps
+        // it, and it appears with that picture as its background.
+        ensurePolished();
+        create();
+        FirstFrame::showAsBackground(*this, scratch);
+    }
 }
 
 void GameWindow::renderAheadLater(QSize surface)

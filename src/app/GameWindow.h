@@ -27,8 +27,10 @@ public:
     ~GameWindow() override;
 
     // Renders the artwork the next paint of a surface of that many device pixels
-    // (the window's own by default) needs; done while the new window is being
-    // mapped, the first paint then only puts the pictures together.
+    // (the window's own by default) needs. For the window's own surface it also
+    // lays out its texts once, which loads the fonts and their glyphs: done
+    // before the window is shown, its first paint then only puts pictures and
+    // glyphs together, as the window appears.
     void renderAhead(QSize surface = {});
     // Makes the pictures a paint of a surface of that many device pixels needs,
     // one at a time while the window is idle: the window is likely to take that
@@ -65,6 +67,8 @@ public:
     QRectF designArea() const;
     // The fonts the window draws with, for the game's other windows.
     AppFonts& fonts() { return fonts_; }
+    // The pictures it holds (for measuring its memory).
+    const ArtLibrary& art() const { return art_; }
     // Something called into the game from outside this window (another window
     // of the game): timers and caption may have changed.
     void modelChanged() { afterGameCall(); }

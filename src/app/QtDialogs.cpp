@@ -28,6 +28,8 @@ QWidget* QtDialogs::owner() const
 
 void QtDialogs::message(const std::string& text, const std::string& title, MessageIcon icon)
 {
+    if (beforeShowing)
+        beforeShowing();
     const QMessageBox::Icon kind = icon == MessageIcon::Warning    ? QMessageBox::Warning
                                   : icon == MessageIcon::Question ? QMessageBox::Question
                                   : icon == MessageIcon::None     ? QMessageBox::NoIcon
@@ -40,6 +42,8 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 {
+    if (beforeShowing)
+        beforeShowing();
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), shown(text), QMessageBox::Yes | QMessageBox::No,
                     owner());
     box.setTextFormat(Qt::PlainText);

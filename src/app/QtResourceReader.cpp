@@ -46,8 +46,9 @@ void releasePages(std::uintptr_t from, std::uintptr_t to)
 
 } // namespace
 
-// The resources compiled into the program were copied whole; their pages in
-// the program are not needed any more, so holding every sound twice is
+// The resources compiled into the program were copied whole, or found where
+// they lie (which reads their pages in); their pages in the program are not
+// needed now, so holding every sound twice, or all of them at once, is
 // avoided. Done once all are copied, as a page fault of one copy also maps
 // the pages around it; resources lying close together are given back as one.
 QtResourceReader::~QtResourceReader()
@@ -72,6 +73,22 @@ QString QtResourceReader::path(const std::string& type, const std::string& name)
     if (type == "WAVE")
         return root_ + QStringLiteral("/sounds/") + QString::fromStdString(name) + QStringLiteral(".wav");
     return {};
+}
+
+std::optional<std::span<const std::uint8_t>> QtResourceReader::inPlace(const std::string& type,
+                                                                     const std::string& name)
+{
+    const QString file = path(type, name);
+    if (file.isEmpty())
+        return std::nullopt;
+    const QResource resource(file);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression || !resource.data())
+        return std::nullopt;
+    // Finding it reads its pages in; they are given back with the others, and
+    // read again (from the system's cache) only when the sound plays.
+    if (insideProgram(resource.data()))
+        copied_.emplace_back(resource.data(), std::size_t(resource.size()));
+    return std::span<const std::uint8_t>(resource.data(), std::size_t(resource.size()));
 }
 
 std::optional<std::vector<std::uint8_t>> QtResourceReader::read(const std::string& type, const std::string& name)

@@ -16,6 +16,8 @@ public:
     // Gives back the program's own pages of what it copied (see the .cpp).
     ~QtResourceReader() override;
     std::optional<std::vector<std::uint8_t>> read(const std::string& type, const std::string& name) override;
+    // An uncompressed resource compiled into the program, where it lies.
+    std::optional<std::span<const std::uint8_t>> inPlace(const std::string& type, const std::string& name) override;
 
     // Where a resource of that type and name lies, or an empty string for a
     // type the program does not carry.

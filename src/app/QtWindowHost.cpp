@@ -72,7 +72,23 @@ void QtWindowHost::placeAtTopLeft()
         window_->move(0, 0);
 }
 
-void QtWindowHost::showWindow() { window_->show(); }
+void QtWindowHost::showWindow()
+{
+    if (holdShow_) {
+        showWanted_ = true;
+        return;
+    }
+    window_->show();
+}
+
+void QtWindowHost::showHeld()
+{
+    holdShow_ = false;
+    if (showWanted_ && window_) {
+        showWanted_ = false;
+        window_->show();
+    }
+}
 
 void QtWindowHost::setDefaultPointer()
 {

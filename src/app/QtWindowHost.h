@@ -44,6 +44,11 @@ public:
     // Sends every request to end the program to the lifecycle's EndGame.
     void connect(GameLifecycle& lifecycle);
 
+    // Holds showWindow() back until showHeld(): the window's first picture is
+    // made ready meanwhile, so that it is painted as the window appears.
+    void holdShow() { holdShow_ = true; }
+    void showHeld();
+
     void placeAtTopLeft() override;
     void showWindow() override;
     void setDefaultPointer() override;
@@ -72,6 +77,8 @@ private:
     std::map<std::string, QPointer<QWidget>> dialogs_;
     GameLifecycle* lifecycle_ = nullptr;
     std::unique_ptr<ShutdownSignals> signals_;
+    bool holdShow_ = false;
+    bool showWanted_ = false;
 };
 
 } // namespace zandor

@@ -27,6 +27,8 @@ void SoundChannel::stop() { post(true, 0, false); }
 
 void SoundChannel::post(bool stop, int sound, bool looped)
 {
+    if (!stop && onFirstSound_ && !started_)
+        start();
     SoundRequest r;
     r.stop = stop;
     r.looped = looped;
@@ -59,11 +61,27 @@ void SoundChannel::loadBank(std::unique_ptr<ResourceReader> resources)
         Qt::QueuedConnection);
 }
 
+void SoundChannel::bankFrom(std::unique_ptr<ResourceReader> resources) { bankSource_ = std::move(resources); }
+
+void SoundChannel::startOnFirstSound()
+{
+    bool waiting = false;
+    {
+        std::lock_guard g(mailbox_->lock);
+        waiting = mailbox_->waiting && !mailbox_->waiting->stop;
+    }
+    onFirstSound_ = true;
+    if (waiting)
+        start();
+}
+
 void SoundChannel::start()
 {
     if (started_ || !thread_)
         return;
     started_ = true;
+    if (bankSource_)
+        loadBank(std::move(bankSource_));
     if (!running_) {
         running_ = true;
         thread_->start();

@@ -42,10 +42,19 @@ public:
     // requests made meanwhile wait for it. The bank is not touched from any
     // other thread afterwards.
     void loadBank(std::unique_ptr<ResourceReader> resources);
-    // Makes the player on the sound thread (starting it if need be), which
-    // then plays the latest request, unless that sound would already have
-    // ended.
+    // Keeps where the bank is to be loaded from, for start(): the bank and the
+    // player then come together, only once sound is wanted.
+    void bankFrom(std::unique_ptr<ResourceReader> resources);
+    // Makes the player on the sound thread (starting it if need be, and
+    // loading the bank kept by bankFrom), which then plays the latest request,
+    // unless that sound would already have ended.
     void start();
+    // Starts now when a sound is asked for already, else at the first sound
+    // asked for from now on (the player switches sound on): while the game is
+    // silent, neither the audio module nor the bank is loaded. A request to stop
+    // starts nothing, as nothing plays.
+    void startOnFirstSound();
+    bool started() const { return started_; }
     // Ends the sound thread: a request still waiting is played, and a short
     // sound that is playing (the exit click) is let finish. Waits at most
     // waitMs; false when the thread did not end by then (the device is stuck):
@@ -60,6 +69,8 @@ private:
     SoundWorker* worker_ = nullptr;
     bool running_ = false; // the thread
     bool started_ = false; // the player
+    bool onFirstSound_ = false;
+    std::unique_ptr<ResourceReader> bankSource_;
 };
 
 } // namespace zandor

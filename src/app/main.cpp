@@ -9,6 +9,7 @@
 #include "GameWindow.h"
 #include "HistoryOpener.h"
 #include "HelpPage.h"
+#include "MemoryReport.h"
 #include "QtDialogs.h"
 #include "QtOptionsWindow.h"
 #include "QtResourceReader.h"
@@ -38,6 +39,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
 constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
@@ -47,6 +49,11 @@ int main(int argc, char** argv)
 {
     using namespace zandor;
     StartupTrace::begin();
+    // Large blocks (pictures, parsed artwork) are mapped on their own and given
+    // back whole when freed, and the threads share two heaps: memory let go of
+    // does not stay with the program.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     // The command line is read before any window exists, so --help and
     // --version answer on a terminal without a display.
     const std::string program = "zandor";
@@ -98,8 +105,9 @@ int main(int argc, char** argv)
     AppClock clock;
     Scheduler scheduler(clock);
     SeededRandom random;
-    // The sounds play on a thread of their own, which fills the bank during
-    // start-up and loads the audio module once the window has painted.
+    // The sounds play on a thread of their own, which fills the bank and loads
+    // the audio module once the window has painted and a sound is wanted: a
+    // silent game loads neither until the player switches sound on.
     SoundBank bank;
     SoundChannel sound(bank, [] { return AudioModule::makePlayer(AudioModule::besideProgram()); });
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
@@ -127,6 +135,7 @@ int main(int argc, char** argv)
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
     GameWindow window(game.window);
+    const MemoryReport memoryReport(window.art(), bank, game.history); // with ZANDOR_MEMORY_REPORT set
     host.setWindow(window);
     host.setModel(game.window);
     host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window); });
@@ -150,13 +159,16 @@ int main(int argc, char** argv)
     window.onPainted = [&sound](long n) {
         StartupTrace::mark("painted", n);
         if (n == 1)
-            QTimer::singleShot(0, [&sound] { sound.start(); });
+            QTimer::singleShot(0, [&sound] { sound.startOnFirstSound(); });
     };
     window.move(0, 0);
-    window.show();
-    StartupTrace::mark("shown");
+    // The window appears once its first picture is ready (the player record
+    // read, the pictures and fonts at hand) and is painted as it appears; a
+    // message at start-up shows it first.
+    host.holdShow();
+    dialogs.beforeShowing = [&host] { host.showHeld(); };
     host.connect(game.lifecycle);
-    game.lifecycle.loadSoundBank = [&sound] { sound.loadBank(std::make_unique<QtResourceReader>()); };
+    game.lifecycle.loadSoundBank = [&sound] { sound.bankFrom(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
     game.history.games(); // the slot's history read now: a damaged one is told of at the start
     // Asked to end while start-up showed a message: the game has been saved and
@@ -166,6 +178,9 @@ int main(int argc, char** argv)
     window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
+    StartupTrace::mark("ready");
+    host.showHeld();
+    StartupTrace::mark("shown");
     const int code = app.exec();
     historyWriter.flush();
     StartupTrace::mark("nesting", scheduler.deepest());

@@ -12,22 +12,30 @@ void SoundBank::load(ResourceReader& resources)
     if (loaded_)
         return;
     loaded_ = true;
+    std::size_t copied = 0;
     for (std::size_t i = 0; i < kSounds.size(); ++i) {
         try {
-            if (auto bytes = resources.read(kType, resourceName(kSounds[i])))
-                waves_[i] = std::move(*bytes);
+            const std::string name = resourceName(kSounds[i]);
+            if (const auto where = resources.inPlace(kType, name)) {
+                waves_[i] = *where;
+            } else if (auto bytes = resources.read(kType, name)) {
+                copies_[i] = std::move(*bytes);
+                waves_[i] = copies_[i];
+                copied += copies_[i].size();
+            }
         } catch (const std::exception&) {
-            waves_[i].clear(); // that sound stays silent
+            copies_[i].clear(); // that sound stays silent
+            waves_[i] = {};
         }
     }
+    copied_ = copied;
 }
 
-const std::vector<std::uint8_t>& SoundBank::wave(int sound) const
+std::span<const std::uint8_t> SoundBank::wave(int sound) const
 {
-    static const std::vector<std::uint8_t> none;
     const auto it = std::lower_bound(kSounds.begin(), kSounds.end(), sound);
     if (it == kSounds.end() || *it != sound)
-        return none;
+        return {};
     return waves_[std::size_t(it - kSounds.begin())];
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The game's sounds, held in memory for the whole run: each one the complete
-// WAVE image of its resource, copied once at start-up, so that playing a sound
-// reads nothing from anywhere.
+// WAVE image of its resource, so that playing a sound reads nothing from
+// anywhere. A resource the program carries uncompressed is used where it lies
+// (already in memory, shared with every copy of the program); any other is
+// copied once.
 #include "core/ResourceReader.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,22 +24,27 @@ public:
     // "RESOURCE_ID_102" for sound 102.
     static std::string resourceName(int sound);
 
-    // Reads every sound's resource, in ascending order, each into its own
-    // array. A resource that cannot be read leaves its array empty and the
-    // loading goes on. The bank fills once: later calls change nothing, so the
-    // arrays never move while a sound plays from them.
+    // Reads every sound's resource, in ascending order, each in place or into
+    // its own array. A resource that cannot be read leaves its sound empty and
+    // the loading goes on. The bank fills once: later calls change nothing, so
+    // the sounds never move while one plays from them.
     void load(ResourceReader& resources);
     bool loaded() const { return loaded_; }
 
     // The sound's WAVE image; empty for an unreadable resource or a number
     // that is not in the bank.
-    const std::vector<std::uint8_t>& wave(int sound) const;
-    // All the bytes held.
+    std::span<const std::uint8_t> wave(int sound) const;
+    // All the bytes of the sounds.
     std::size_t bytes() const;
+    // The bytes copied into arrays of the bank's own (0 until the bank is full;
+    // safe to ask from any thread).
+    std::size_t copiedBytes() const { return copied_; }
 
 private:
-    std::array<std::vector<std::uint8_t>, kSounds.size()> waves_;
+    std::array<std::span<const std::uint8_t>, kSounds.size()> waves_;
+    std::array<std::vector<std::uint8_t>, kSounds.size()> copies_;
     bool loaded_ = false;
+    std::atomic<std::size_t> copied_ = 0;
 };
 
 } // namespace zandor

@@ -23,7 +23,7 @@ void writeAtlas(const QString& dir, const char* id, int w, int h, QRgb colour, i
     raw.write(rawBytes < 0 ? pixels : pixels.left(rawBytes));
     QFile index(dir + "/first-test.idx");
     ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Text));
-    index.write(QStringLiteral("%1 %2\n%3 %1 %2 0 0\n").arg(w).arg(h).arg(id).toUtf8());
+    index.write(QStringLiteral("%1 %2 %3 0 %4\n").arg(id).arg(w).arg(h).arg(qAlpha(colour) == 255 ? 1 : 0).toUtf8());
 }
 
 class ArtLibraryTest : public ::testing::Test {
@@ -59,6 +59,44 @@ TEST_F(ArtLibraryTest, ADamagedAtlasIsIgnored)
     EXPECT_EQ(art.renders(), 1);
 }
 
+// The pictures are used where they lie in the atlas, opaque or not: the
+// pixmaps hold no copy of their own.
+TEST_F(ArtLibraryTest, PicturesRenderedAheadAreUsedWhereTheyLie)
+{
+    QImage pixels(10, 4, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(qRgb(0, 0, 255));
+    for (int x = 0; x < 4; ++x)
+        pixels.setPixel(x, 0, qPremultiply(qRgba(255, 0, 0, 128)));
+    // "half" takes the first 4 x 2 pixels (half transparent in its first row),
+    // "solid" the other 24 bytes, opaque blue.
+    QFile raw(dir.filePath("first-test.raw"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(reinterpret_cast<const char*>(pixels.constBits()), 10 * 4 * 4);
+    raw.close();
+    QFile index(dir.filePath("first-test.idx"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Text));
+    index.write("half 4 2 0 0\nsolid 3 2 32 1\n");
+    index.close();
+    ArtLibrary art(QStringLiteral(":/art"), dir.path());
+
+    const QPixmap* half = art.pixmap("half", QSize(4, 2));
+    const QPixmap* solid = art.pixmap("solid", QSize(3, 2));
+    ASSERT_NE(half, nullptr);
+    ASSERT_NE(solid, nullptr);
+    EXPECT_TRUE(half->hasAlphaChannel());
+    EXPECT_FALSE(solid->hasAlphaChannel());
+    EXPECT_EQ(half->toImage().pixel(1, 0), pixels.pixel(1, 0)); // half transparent red
+    EXPECT_EQ(qAlpha(half->toImage().pixel(1, 0)), 128);
+    EXPECT_EQ(half->toImage().pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(solid->toImage().pixel(2, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(art.renders(), 0);
+    EXPECT_EQ(art.ownedBytes(), 0u); // no pixels of their own
+    EXPECT_EQ(art.inPlaceBytes(), std::size_t(4 * 2 * 4 + 3 * 2 * 4));
+    // Both pixmaps read the same memory: the atlas read in once.
+    const uchar* first = half->toImage().constBits();
+    EXPECT_EQ(solid->toImage().constBits(), first + 32);
+}
+
 } // namespace
 
 namespace {
@@ -86,6 +124,38 @@ TEST_F(ArtLibraryTest, PicturesOfTheNextScaleLiveBesideThoseOfThisOneUntilOneSca
     EXPECT_EQ(art.renders(), 2);
     art.pixmap("panel", QSize(10, 10));
     EXPECT_EQ(art.renders(), 3); // the small one was let go
+    EXPECT_EQ(art.ownedBytes(), std::size_t(10 * 10 + 20 * 20) * 4);
+}
+
+} // namespace
+
+namespace {
+
+// A picture parses the one sheet that has it, found from the sheets' text; an
+// id the text names but the renderer cannot draw (a gradient) draws nothing.
+TEST_F(ArtLibraryTest, APictureParsesOnlyItsOwnSheet)
+{
+    const auto write = [&](const char* name, const char* body) {
+        QFile svg(dir.filePath(name));
+        ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+        svg.write(QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)") + body + "</svg>");
+    };
+    write("a.svg", R"(<defs><linearGradient id="shade"><stop offset="0" stop-color="#000"/></linearGradient></defs>)"
+                   R"(<g id="one"><rect x="0" y="0" width="10" height="10" fill="#f00"/></g>)");
+    write("b.svg", R"(<g id="two"><rect x="0" y="0" width="10" height="10" fill="#0f0"/></g>)");
+    ArtLibrary art(dir.path(), dir.filePath("no-atlas"));
+
+    const QPixmap* two = art.pixmap("two", QSize(10, 10));
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->toImage().pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(art.sheetsHeld(), 1); // b.svg alone
+    EXPECT_EQ(art.pixmap("shade", QSize(10, 10)), nullptr);
+    EXPECT_EQ(art.pixmap("none", QSize(10, 10)), nullptr);
+    EXPECT_EQ(art.sheetsHeld(), 2);
+    art.releaseSheets();
+    EXPECT_EQ(art.sheetsHeld(), 0);
+    EXPECT_EQ(art.pixmap("one", QSize(10, 10))->toImage().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(art.sheetsHeld(), 1);
 }
 
 } // namespace

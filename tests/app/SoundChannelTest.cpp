@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -220,6 +221,48 @@ TEST_F(SoundChannelTest, ASoundThatWouldBeOverIsNotStartedLateButALoopIs)
     std::this_thread::sleep_for(200ms);
     second.start();
     EXPECT_EQ(probe->waitFor(1), std::vector<std::string>{"loop 130"});
+}
+
+// A silent game loads neither the bank nor the player: not for a stop (the
+// notes button's), only for the first sound asked for; one already waiting
+// starts them at once.
+TEST(SoundChannelOnFirstSoundTest, TheBankAndThePlayerComeWithTheFirstSound)
+{
+    ensureCoreApp();
+    auto probe = std::make_shared<Probe>();
+    std::atomic<int> made = 0;
+    SoundBank bank;
+    SoundChannel channel(bank, [&made, p = probe] {
+        ++made;
+        return std::make_unique<FakePlayer>(p);
+    });
+    channel.bankFrom(std::make_unique<FakeResources>());
+    channel.startOnFirstSound();
+    channel.stop();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(channel.started());
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(bank.loaded());
+
+    channel.play(104); // the player switched sound on
+    EXPECT_TRUE(channel.started());
+    EXPECT_EQ(probe->waitFor(1), std::vector<std::string>{"play 104"});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(bank.wave(104).size(), 44u + 1040u);
+    EXPECT_TRUE(channel.shutdown(2000));
+
+    // The start-up sound of a game with sound on, asked for before the window
+    // painted: the player is made at once.
+    auto second = std::make_shared<Probe>();
+    SoundBank bank2;
+    SoundChannel soundOn(bank2, [p = second] { return std::make_unique<FakePlayer>(p); });
+    soundOn.bankFrom(std::make_unique<FakeResources>());
+    soundOn.playLooped(117);
+    EXPECT_FALSE(soundOn.started());
+    soundOn.startOnFirstSound();
+    EXPECT_TRUE(soundOn.started());
+    EXPECT_EQ(second->waitFor(1), std::vector<std::string>{"loop 117"});
+    EXPECT_TRUE(soundOn.shutdown(2000));
 }
 
 TEST(SoundChannelWithoutAudioTest, NoPlayerMeansSilenceAndACleanEnd)

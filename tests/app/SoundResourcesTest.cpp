@@ -50,9 +50,9 @@ TEST(SoundResourcesTest, EverySoundReadsBackInItsFormatAndLength)
     std::size_t total = 0;
     for (const Expected& e : kTable) {
         SCOPED_TRACE(e.sound);
-        const auto& bytes = bank.wave(e.sound);
+        const auto bytes = bank.wave(e.sound);
         EXPECT_EQ(bytes.size(), e.bytes);
-        EXPECT_EQ(bytes, committedFile(e.sound));
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), committedFile(e.sound));
         const auto wave = WaveImage::read(bytes);
         ASSERT_TRUE(wave);
         EXPECT_EQ(wave->channels, 1);
@@ -64,6 +64,7 @@ TEST(SoundResourcesTest, EverySoundReadsBackInItsFormatAndLength)
     }
     EXPECT_EQ(bank.bytes(), total);
     EXPECT_LT(total, 2u * 1024 * 1024);
+    EXPECT_EQ(bank.copiedBytes(), 0u); // every sound read where it lies in the program
 }
 
 TEST(SoundResourcesTest, OnlyWaveResourcesAreSounds)

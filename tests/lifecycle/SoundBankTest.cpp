@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <stdexcept>
 
@@ -170,6 +171,7 @@ TEST(SoundBankTest, LoadsThe27SoundsInAscendingOrderEachIntoItsOwnArray)
         total += std::size_t(s);
     }
     EXPECT_EQ(bank.bytes(), total);
+    EXPECT_EQ(bank.copiedBytes(), total);
     for (int none : {101, 116, 124, 129, 132, 0, -1})
         EXPECT_TRUE(bank.wave(none).empty()) << none;
 }
@@ -187,6 +189,34 @@ TEST(SoundBankTest, AnUnreadableResourceStaysEmptyAndTheRestLoad)
     EXPECT_EQ(bank.wave(105).size(), 105u);
     EXPECT_EQ(bank.wave(128).size(), 128u);
     EXPECT_EQ(bank.wave(131).size(), 131u);
+}
+
+// Resources that lie in memory for the whole run (inside the program) are
+// used there, not copied; the others are still copied.
+class InPlaceResources : public FakeResources {
+public:
+    std::optional<std::span<const std::uint8_t>> inPlace(const std::string& type, const std::string& name) override
+    {
+        if (name == copyOnly)
+            return std::nullopt;
+        held.emplace_back(*read(type, name));
+        return std::span<const std::uint8_t>(held.back());
+    }
+    std::deque<Bytes> held;
+    std::string copyOnly;
+};
+
+TEST(SoundBankTest, SoundsThatLieInMemoryAreUsedWhereTheyLie)
+{
+    InPlaceResources resources;
+    resources.copyOnly = "RESOURCE_ID_121";
+    SoundBank bank;
+    bank.load(resources);
+    ASSERT_EQ(resources.held.size(), 26u);
+    EXPECT_EQ(bank.wave(102).data(), resources.held.front().data());
+    EXPECT_EQ(bank.wave(131).data(), resources.held.back().data());
+    EXPECT_EQ(bank.wave(121).size(), 121u);
+    EXPECT_EQ(bank.copiedBytes(), 121u); // the one copied
 }
 
 TEST(SoundBankTest, FillsOnceSoTheArraysNeverChangeWhileTheyPlay)

@@ -1,13 +1,16 @@
 // Renders, at build time, the pictures the game window's first paint needs at its
-// designed size, from the same SVG artwork and with the same renderer the window
-// uses, into one uncompressed atlas the program carries. The window then shows
-// its first complete picture without parsing or rasterising any SVG; at every
-// other size it renders from the SVG as usual.
+// designed size, and every reel symbol a spin brings at that size, from the same
+// SVG artwork and with the same renderer the window uses, into one uncompressed
+// atlas the program carries. The window then shows its first complete picture,
+// and spins, without parsing or rasterising any SVG; at every other size it
+// renders from the SVG as usual.
 //
 //   zandor-prerender OUTDIR WIDTH HEIGHT
 // writes OUTDIR/first-WIDTHxHEIGHT.raw (premultiplied ARGB32 pixels, native byte
-// order) and OUTDIR/first-WIDTHxHEIGHT.idx ("W H" of the atlas, then one line
-// "id width height x y" per picture).
+// order, each picture's rows one after the other, so that a picture is used
+// where it lies and shown pictures touch no page of the others) and
+// OUTDIR/first-WIDTHxHEIGHT.idx (one line "id width height offset opaque" per
+// picture: the byte offset of its first row, and 1 when every pixel is opaque).
 #include "AppFonts.h"
 #include "ArtLibrary.h"
 #include "SceneRenderer.h"
@@ -20,7 +23,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,45 +54,12 @@ int main(int argc, char** argv)
     SceneRenderer scene(game.window.tree, art, fonts);
     const ViewFit fit(surface);
     std::vector<ArtLibrary::Want> wants = scene.missing(fit);
+    for (const ArtLibrary::Want& w : SceneRenderer::reelSymbols(fit))
+        wants.push_back(w);
     std::set<std::pair<std::string, std::pair<int, int>>> seen;
     std::erase_if(wants, [&](const ArtLibrary::Want& w) {
         return !seen.insert({w.id, {w.size.width(), w.size.height()}}).second;
     });
-
-    // Shelf packing, tallest first, rows of at most the surface's width.
-    std::sort(wants.begin(), wants.end(), [](const auto& a, const auto& b) { return a.size.height() > b.size.height(); });
-    const int rowWidth = std::max(surface.width(), 1024);
-    struct Placed {
-        const ArtLibrary::Want* want;
-        QPoint at;
-        const QPixmap* picture;
-    };
-    std::vector<Placed> placed;
-    int x = 0, y = 0, rowHeight = 0, width = 0;
-    for (const auto& w : wants) {
-        const QPixmap* picture = art.pixmap(w.id, w.size);
-        if (!picture)
-            continue; // no sheet has it: the window draws nothing there either
-        if (x + w.size.width() > rowWidth) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        placed.push_back({&w, QPoint(x, y), picture});
-        x += w.size.width();
-        width = std::max(width, x);
-        rowHeight = std::max(rowHeight, w.size.height());
-    }
-    const int height = y + rowHeight;
-
-    QImage atlas(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-    atlas.fill(Qt::transparent);
-    {
-        QPainter p(&atlas);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const Placed& pl : placed)
-            p.drawPixmap(pl.at, *pl.picture);
-    }
 
     const QString base = out + QStringLiteral("/first-%1x%2").arg(surface.width()).arg(surface.height());
     QFile raw(base + QStringLiteral(".raw"));
@@ -99,19 +68,32 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(base));
         return 1;
     }
-    for (int row = 0; row < atlas.height(); ++row)
-        raw.write(reinterpret_cast<const char*>(atlas.constScanLine(row)), atlas.width() * 4);
-    index.write(QStringLiteral("%1 %2\n").arg(atlas.width()).arg(atlas.height()).toUtf8());
-    for (const Placed& pl : placed)
+    qint64 offset = 0;
+    std::size_t count = 0;
+    for (const auto& w : wants) {
+        const QPixmap* picture = art.pixmap(w.id, w.size);
+        if (!picture)
+            continue; // no sheet has it: the window draws nothing there either
+        const QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bool opaque = true;
+        for (int row = 0; row < image.height() && opaque; ++row) {
+            const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+            opaque = std::all_of(px, px + image.width(), [](QRgb p) { return qAlpha(p) == 255; });
+        }
+        for (int row = 0; row < image.height(); ++row)
+            raw.write(reinterpret_cast<const char*>(image.constScanLine(row)), qint64(image.width()) * 4);
         index.write(QStringLiteral("%1 %2 %3 %4 %5\n")
-                        .arg(QString::fromStdString(pl.want->id))
-                        .arg(pl.want->size.width())
-                        .arg(pl.want->size.height())
-                        .arg(pl.at.x())
-                        .arg(pl.at.y())
+                        .arg(QString::fromStdString(w.id))
+                        .arg(image.width())
+                        .arg(image.height())
+                        .arg(offset)
+                        .arg(opaque ? 1 : 0)
                         .toUtf8());
+        offset += qint64(image.width()) * image.height() * 4;
+        ++count;
+    }
     if (!raw.flush() || !index.flush())
         return 1;
-    std::printf("%zu pictures in a %dx%d atlas\n", placed.size(), atlas.width(), atlas.height());
+    std::printf("%zu pictures, %lld bytes\n", count, static_cast<long long>(offset));
     return 0;
 }
