@@ -87,7 +87,7 @@ def main():
 
     def finish(code, message):
         print(message, flush=True)
-        if code and game.poll() is None:
+        if code and game.poll() is None and shutil.which("import"):
             subprocess.run(["import", "-display", env["DISPLAY"], "-window", "root", os.path.join(tmp, "last.png")],
                            capture_output=True)
             print(f"the screen is kept in {tmp}/last.png")
