@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for Zandor Slots, builds it, and runs the game or the tests.
-#   ./dev.sh run     install what is missing, build, start the game
-#   ./dev.sh test    install what is missing, build, run every test
-#   ./dev.sh build   install what is missing, build
-#   ./dev.sh package install what is missing, build, make the Debian package build/zandor_*.deb
+#   ./dev.sh run     install what is missing, build the game alone, start it
+#   ./dev.sh test    install what is missing, build everything, run every test
+#   ./dev.sh quick   install what is missing, build everything, run the tests but the slow ones
+#   ./dev.sh build   install what is missing, build everything
+#   ./dev.sh package install what is missing, build everything, make the Debian package
+#                    build/zandor_*.deb and check it with lintian
+# All of them build in build/ with the same settings (warnings are errors), so
+# one reuses what another has built; ccache keeps the compiled objects across
+# clean builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev
           libqt6multimedia6 libpulse0 libpulse-dev python3 pulseaudio pulseaudio-utils
-          dpkg-dev desktop-file-utils appstream
+          dpkg-dev desktop-file-utils appstream ccache
           libxcb1-dev libxdamage-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+# What making the package needs besides.
+PACKAGE_TOOLS=(lintian)
 
+# install_missing [PACKAGE...]: PACKAGES and the ones named
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if ((${#missing[@]})); then
@@ -27,36 +35,49 @@ install_missing() {
   fi
 }
 
-# build [CMAKE OPTION...]
+# build [CMAKE BUILD OPTION...], e.g. build --target zandor
 build() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build build -j"$(nproc)"
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDOR_WERROR=ON "${launcher[@]}" >/dev/null
+  cmake --build build -j"$(nproc)" "$@"
 }
 
 case "${1:-run}" in
   run)
     install_missing
-    build
+    # The program with its modules and resources; no tests, tools or benchmarks.
+    build --target zandor
     exec ./build/src/zandor "${@:2}"
     ;;
   test)
     install_missing
-    # The tests build with warnings as errors: a warning fails them.
-    build -DZANDOR_WERROR=ON
+    build
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    ;;
+  quick)
+    install_missing
+    build
+    cd build
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE slow
     ;;
   build)
     install_missing
     build
     ;;
   package)
-    install_missing
+    install_missing "${PACKAGE_TOOLS[@]}"
     build
-    (cd build && cpack -G DEB >/dev/null && ls -1 zandor_*.deb)
+    rm -f build/zandor_*.deb
+    (cd build && cpack -G DEB >/dev/null)
+    deb=$(cd build && ls -1 zandor_*.deb)
+    # Debian's own checker: any error or warning fails the package.
+    lintian --fail-on error,warning "build/$deb" >&2
+    echo "$deb"
     ;;
   *)
-    echo "usage: $0 run|test|build|package" >&2
+    echo "usage: $0 run|test|quick|build|package" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks what lands there: both
 # programs answer --version and --help and refuse an unknown option, and the
-# launcher, icons, metainfo and man pages are in place. The desktop file and
-# the metainfo are validated when the validators are installed.
+# launcher, icons, metainfo, compressed man pages, the changelog and the
+# copyright are in place. The desktop file and the metainfo are validated when
+# the validators are installed.
 # Every screenshot the metainfo names is a PNG in the screenshots folder of
 # the size the metainfo gives.
 #   cmake -DBUILD=<build dir> -DPREFIX=<empty folder> -DAPP_ID=<id> -DVERSION=<v>
@@ -14,13 +15,15 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-  bin/zandor
-  bin/zandor-paysheet
+  games/zandor
+  games/zandor-paysheet
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg
-  share/man/man6/zandor.6
-  share/man/man6/zandor-paysheet.6
+  share/man/man6/zandor.6.gz
+  share/man/man6/zandor-paysheet.6.gz
+  share/doc/zandor/copyright
+  share/doc/zandor/changelog.Debian.gz
   share/zandor-slots/help/index.html)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
@@ -28,7 +31,7 @@ endforeach()
 foreach(module audio history)
   file(GLOB found "${PREFIX}/lib*/zandor/libzandor-${module}.so" "${PREFIX}/lib*/*/zandor/libzandor-${module}.so")
   if(NOT found)
-    list(APPEND expected "lib/zandor/libzandor-${module}.so")
+    list(APPEND expected "lib/games/zandor/libzandor-${module}.so")
   endif()
 endforeach()
 set(missing "")
@@ -42,7 +45,7 @@ if(missing)
 endif()
 
 function(expect_run program args want_status want_text)
-  execute_process(COMMAND "${PREFIX}/bin/${program}" ${args} RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err
+  execute_process(COMMAND "${PREFIX}/games/${program}" ${args} RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 30)
   if(NOT got EQUAL want_status)
     message(FATAL_ERROR "${program} ${args}: exit ${got}, wanted ${want_status}\n${out}${err}")
