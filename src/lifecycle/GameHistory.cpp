@@ -107,8 +107,10 @@ GameRecord* GameHistory::current() { return games_.empty() ? nullptr : &games_.f
 void GameHistory::noteCredit()
 {
     if (GameRecord* g = current()) {
-        // A stake on the gamble screen is out of the credit until it is collected.
-        const std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? w.st.GambleStake : 0);
+        // A stake on the gamble screen is out of the credit until it is collected;
+        // while the gamble is open the credit is the one it would have without it,
+        // as the player's record keeps it (a gamble in flight is as if not played).
+        const std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? gamble_.firstStake() : 0);
         g->creditAfter = static_cast<std::int32_t>(std::clamp<std::int64_t>(credit, INT32_MIN, INT32_MAX));
     }
 }

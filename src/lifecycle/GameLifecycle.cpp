@@ -92,16 +92,35 @@ void GameLifecycle::creditOwed()
     gamble.collectAtEnd();
 }
 
-void GameLifecycle::endGame()
+void GameLifecycle::saveOnTheWayOut()
 {
     ending_ = true;
-    attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    savePending_ = false;
+    if (saved_)
+        return;
+    saved_ = true;
     attempt([&] { jackpots.payAtExit(); });
     attempt([&] { freeSpins.settleAtExit(); });
     attempt([&] { creditOwed(); });
     // A record that was never loaded is not saved over the stored one.
-    if (loaded_)
+    if (loaded_) {
         attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
+        attempt([&] { w.svc.store.flush(); });
+    }
+    attempt([&] {
+        if (afterFinalSave)
+            afterFinalSave();
+    });
+}
+
+void GameLifecycle::endGame()
+{
+    ending_ = true;
+    attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    if (!saved_ && busy && busy())
+        savePending_ = true;
+    else
+        saveOnTheWayOut();
     attempt([&] { w.svc.host.restoreDisplayResolution(); });
     attempt([&] {
         w.t.tmrlineflash.stop();
