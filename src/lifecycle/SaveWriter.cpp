@@ -26,14 +26,23 @@ bool SaveWriter::writeSection(const Section& s)
     std::vector<std::string> keys;
     for (const auto& value : s.values)
         keys.push_back(value.first);
-    return settings_.updateSettings(
-        s.application, s.section, keys, [&s](const std::vector<std::string>& present) {
-            SettingsStore::Values out = s.values;
+    const std::string place = s.application + '\n' + s.section + '\n';
+    SettingsStore::Values out;
+    const bool ok = settings_.updateSettings(
+        s.application, s.section, keys, [&](const std::vector<std::string>& present) {
+            out = s.values;
             for (std::size_t i = 0; i < out.size() && i < present.size(); ++i)
-                if (const auto base = s.bases.find(out[i].first); base != s.bases.end())
-                    out[i].second = PoolMerge::mergedText(present[i], base->second, out[i].second);
+                if (const auto base = s.bases.find(out[i].first); base != s.bases.end()) {
+                    const auto written = written_.find(place + out[i].first);
+                    out[i].second = PoolMerge::mergedText(present[i], base->second, out[i].second,
+                                                          written == written_.end() ? std::string() : written->second);
+                }
             return out;
         });
+    if (ok)
+        for (const auto& [key, value] : out)
+            written_[place + key] = value;
+    return ok;
 }
 
 void SaveWriter::run()

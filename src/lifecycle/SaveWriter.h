@@ -78,6 +78,9 @@ private:
     bool failed_ = false;
     int failures_ = 0;
     long turns_ = 0;
+    // Of the merged keys, what the store held right after this game's last
+    // write (the writer's thread only).
+    std::map<std::string, std::string> written_;
     std::thread thread_;
 };
 

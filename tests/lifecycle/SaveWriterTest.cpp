@@ -135,6 +135,7 @@ TEST(SaveWriterTest, AFailedWriteIsToldByTheNextWriteAndByFlushOnce)
 struct MergeCase {
     std::optional<std::int32_t> stored;
     std::int32_t base, value, expected;
+    std::optional<std::int32_t> written = std::nullopt;
 };
 
 TEST(PoolMergeTest, WhatThisGameDidIsAppliedToWhatTheStoreHolds)
@@ -144,12 +145,13 @@ TEST(PoolMergeTest, WhatThisGameDidIsAppliedToWhatTheStoreHolds)
         {1500, 1000, 1100, 1600}, // grown elsewhere by 500, here by 100
         {900, 1000, 1100, 1000},  // won elsewhere (back to a lower value), grown here
         {1700, 1100, 100, 700},   // won here (seed 100), grown elsewhere by 600 meanwhile
+        {1650, 1100, 100, 150, 1600}, // the same, the store at 1600 after this game's last write
         {100, 1100, 100, 100},    // won here and elsewhere
         {std::nullopt, 1000, 1100, 1100},
         {2147483000, 1000, 2000, 2147483647}, // never past the largest pool
     };
     for (const MergeCase& c : cases)
-        EXPECT_EQ(PoolMerge::merged(c.stored, c.base, c.value), c.expected)
+        EXPECT_EQ(PoolMerge::merged(c.stored, c.base, c.value, c.written), c.expected)
             << (c.stored ? *c.stored : -1) << " " << c.base << " " << c.value;
     EXPECT_EQ(PoolMerge::mergedText("abc", "1000", "1100"), "1100");
 }
@@ -201,8 +203,9 @@ TEST(StartRepairTest, OnlyTheGamesOwnCutOffSavesAreRemoved)
                            hist + "player1.history.a-b_c."};
     for (const QString& f : cutOff + kept) {
         QFile file(f);
-        if (!file.exists())
+        if (!file.exists()) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << f.toStdString();
+        }
     }
     EXPECT_EQ(StartRepair::removeCutOffSaves(files, histories), cutOff.size());
     for (const QString& f : cutOff)
