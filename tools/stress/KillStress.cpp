@@ -155,8 +155,11 @@ int main(int argc, char** argv)
         IniSettingsStore store(config.path().toStdString());
         const std::string start = std::to_string(kStartCredit);
         store.writeSettings(PlayerRecord::kGame, "player1",
-                            {{"bank", start}, {"amountinvested", start}, {"wager", "0"}, {"total", "0"},
-                             {"games", "0"}, {"machinepay", "5"}, {"reelspeed", "1"}, {"currentplayer", "Kill"}});
+                            {{"howmanyspins", "0"}, {"soundonoff", "0"}, {"machinepay", "5"}, {"winroll", "0"},
+                             {"reelspeed", "1"}, {"amountinvested", start}, {"wager", "0"}, {"total", "0"},
+                             {"bank", start}, {"games", "0"}, {"currentplayer", "Kill"}, {"grandwon", "0"},
+                             {"majorwon", "0"}, {"minorwon", "0"}});
+        store.writeSettings(PlayerRecord::kPools, "player1", {{"grand", "0"}, {"major", "0"}, {"minor", "0"}});
         store.writeSetting(PlayerRecord::kGame, "notice", "autoplay", "-1"); // no notice before autoplay
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
