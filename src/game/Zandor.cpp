@@ -198,11 +198,10 @@ void Zandor::wireSaves()
                 inner();
         };
     lifecycle.afterFinalSave = [this] { saver.stop(); };
-    // An end asked for inside a spin (or another handler that moves money)
-    // saves once that handler has returned.
-    lifecycle.busy = [this] { return saver.busy(); };
+    // An end asked for inside a spin (or another handler that moves money) has
+    // saved at once; what that handler did after it is saved when it returns.
     saver.onReturned = [this] {
-        if (lifecycle.savePending())
+        if (lifecycle.ending())
             lifecycle.saveOnTheWayOut();
     };
     // A program that keeps no history (the pay sheet's simulations) has no

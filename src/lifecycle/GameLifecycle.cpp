@@ -95,18 +95,16 @@ void GameLifecycle::creditOwed()
 void GameLifecycle::saveOnTheWayOut()
 {
     ending_ = true;
-    savePending_ = false;
-    if (saved_)
-        return;
-    saved_ = true;
     attempt([&] { jackpots.payAtExit(); });
     attempt([&] { freeSpins.settleAtExit(); });
     attempt([&] { creditOwed(); });
     // A record that was never loaded is not saved over the stored one.
-    if (loaded_) {
-        attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
-        attempt([&] { w.svc.store.flush(); });
-    }
+    if (!loaded_ || (saved_ && PlayerRecord::sameRecord(w.mod, savedRecord_)))
+        return;
+    saved_ = true;
+    savedRecord_ = w.mod;
+    attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
+    attempt([&] { w.svc.store.flush(); });
     attempt([&] {
         if (afterFinalSave)
             afterFinalSave();
@@ -117,10 +115,7 @@ void GameLifecycle::endGame()
 {
     ending_ = true;
     attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
-    if (!saved_ && busy && busy())
-        savePending_ = true;
-    else
-        saveOnTheWayOut();
+    saveOnTheWayOut();
     attempt([&] { w.svc.host.restoreDisplayResolution(); });
     attempt([&] {
         w.t.tmrlineflash.stop();

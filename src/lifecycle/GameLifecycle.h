@@ -35,24 +35,20 @@ public:
     // spins left of a feature (played out at once, unseen) and its total, the
     // win of a spin whose outcome stands, and a stake on the gamble screen. Run
     // again while the window is closing (the close event of its own last step),
-    // it repeats the sound and the display restore but not the save, and leaves
-    // the closing to the first run. After the close no timer of the window runs.
+    // it repeats the sound and the display restore, saves what changed since
+    // (the handler the end interrupted may have run on meanwhile), and leaves the
+    // closing to the first run. After the close no timer of the window runs.
     // Before load() nothing is saved, so the stored record is not overwritten by
     // one never loaded.
     void endGame();
     // The money part of EndGame, also for an end that leaves no time for the
     // rest (the display connection lost): what the player is owed reaches the
-    // credit, then the record is saved and the save waited for. It runs once;
-    // later calls, and the second run of endGame, save nothing again.
+    // credit, then the record is saved and the save waited for. Run again (the
+    // second run of endGame, or once a handler that the end interrupted has
+    // returned), it saves only what changed since: nothing is saved twice.
     void saveOnTheWayOut();
-    // Told right after that last save: nothing may be saved after it.
+    // Told after each save of the end: the record is saved by the end from now on.
     std::function<void()> afterFinalSave;
-    // True while a handler that moves money runs (the end was asked for from
-    // inside it, where it let pending events run): the save then waits until
-    // that handler has returned, so that the game it plays is saved whole with
-    // its history, and the owner calls saveOnTheWayOut then.
-    std::function<bool()> busy;
-    bool savePending() const { return savePending_; }
 
     // The window is closing (its close box, the system, the session's end): the
     // close is never refused and runs endGame.
@@ -76,7 +72,7 @@ private:
     bool ending_ = false;
     bool closeRequested_ = false;
     bool saved_ = false;
-    bool savePending_ = false;
+    Modzandor savedRecord_; // as the end saved it
 };
 
 } // namespace zandor

@@ -18,16 +18,6 @@ Int clamped(std::int64_t v)
     return static_cast<Int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<Int>::max()));
 }
 
-bool sameRecord(const Modzandor& a, const Modzandor& b)
-{
-    return a.PlayerSlot == b.PlayerSlot && a.bank == b.bank && a.games == b.games && a.wager == b.wager &&
-           a.total == b.total && a.amountinvested == b.amountinvested && a.howmanyspins == b.howmanyspins &&
-           a.soundonoff == b.soundonoff && a.machinepay == b.machinepay && a.winroll == b.winroll &&
-           a.reelspeed == b.reelspeed && a.currentplayer == b.currentplayer && a.grand == b.grand &&
-           a.major == b.major && a.minor == b.minor && a.grandwon == b.grandwon && a.majorwon == b.majorwon &&
-           a.minorwon == b.minorwon;
-}
-
 } // namespace
 
 SettlementSaver::SettlementSaver(MainWindow& window, Gamble& gambleScreen, BallRun& ballRun)
@@ -73,7 +63,7 @@ void SettlementSaver::settle()
     if (stopped_ || depth_ > 1)
         return;
     Modzandor now = settled();
-    if (have_ && sameRecord(now, last_))
+    if (have_ && PlayerRecord::sameRecord(now, last_))
         return;
     PlayerRecord(w.svc.store, now).savePlayerRecord(now.PlayerSlot);
     last_ = std::move(now);
