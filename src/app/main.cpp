@@ -185,10 +185,11 @@ int main(int argc, char** argv)
     game.lifecycle.load();
     game.saver.noteSaved();
     game.history.games(); // the slot's history read now: a damaged one is told of at the start
-    gSaveAtExit = [&game, &writer, &dialogs] {
+    gSaveAtExit = [&game, &writer, &dialogs, &running] {
         dialogs.withoutDisplay = true;
         game.lifecycle.saveOnTheWayOut();
         writer.wait();
+        running.release();
     };
     std::atexit(saveAtExit);
     // Asked to end while start-up showed a message: the game has been saved and
