@@ -189,9 +189,9 @@ void Zandor::wireHistory()
 
 void Zandor::wireSaves()
 {
-    // Once the game has ended (its record saved for the last time) no spin
-    // starts: a message box that the end closed may return into a handler
-    // that would press one.
+    // Once the end has begun (the record saved on the way out) no spin starts:
+    // a message box that the end closed may return into a handler that would
+    // press one.
     for (int k = 1; k <= 6; ++k)
         window.c.play(k).onClick = [this, inner = window.c.play(k).onClick] {
             if (!lifecycle.ending() && inner)
