@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace zandor {
 
 namespace {
@@ -34,14 +36,20 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
                                   : icon == MessageIcon::Question ? QMessageBox::Question
                                   : icon == MessageIcon::None     ? QMessageBox::NoIcon
                                                                   : QMessageBox::Information;
+    StartupTrace::mark("message", text);
+    if (withoutDisplay) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+        return;
+    }
     QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
-    StartupTrace::mark("message", text);
     box.exec();
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
 {
+    if (withoutDisplay)
+        return false;
     if (beforeShowing)
         beforeShowing();
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), shown(text), QMessageBox::Yes | QMessageBox::No,

@@ -17,6 +17,10 @@ public:
     void message(const std::string& text, const std::string& title, MessageIcon icon) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
 
+    // No box is shown any more (the display is gone): a message goes to the
+    // standard error output, a question is answered No.
+    bool withoutDisplay = false;
+
 private:
     QWidget* owner() const;
 

@@ -1,6 +1,5 @@
 #include "ShutdownSignals.h"
 
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -9,8 +8,6 @@
 namespace zandor {
 
 namespace {
-
-constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the pipe, for the handler.
 volatile std::sig_atomic_t gWriteFd = -1;
@@ -44,7 +41,23 @@ bool install(int signal, struct sigaction& previous)
 
 } // namespace
 
-ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
+std::vector<int> ShutdownSignals::endingSignals()
+{
+    std::vector<int> list{SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGIO, SIGPROF, SIGVTALRM,
+#ifdef SIGSTKFLT
+                          SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+                          SIGPWR,
+#endif
+    };
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s)
+        list.push_back(s);
+    return list;
+}
+
+ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal)
+    : onSignal_(std::move(onSignal)), signals_(endingSignals()), previous_(signals_.size())
 {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         pipe_[0] = pipe_[1] = -1;
@@ -54,15 +67,15 @@ ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal) : onSignal_(
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { drain(); });
     gWriteFd = pipe_[1];
     active_ = true;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        active_ = install(kSignals[i], previous_[i]) && active_;
+    for (std::size_t i = 0; i < signals_.size(); ++i)
+        active_ = install(signals_[i], previous_[i]) && active_;
 }
 
 ShutdownSignals::~ShutdownSignals()
 {
     if (pipe_[1] >= 0)
-        for (std::size_t i = 0; i < kSignals.size(); ++i)
-            ::sigaction(kSignals[i], &previous_[i], nullptr);
+        for (std::size_t i = 0; i < signals_.size(); ++i)
+            ::sigaction(signals_[i], &previous_[i], nullptr);
     gWriteFd = -1;
     notifier_.reset();
     for (int fd : pipe_)

@@ -1,15 +1,17 @@
 #pragma once
-// Turns the signals that ask a program to end (SIGTERM from the system or the
+// Turns the signals that would end the program (SIGTERM from the system or the
 // session's end, SIGHUP when the terminal or the session goes away, SIGINT for
-// Ctrl+C) into a call on the event loop's thread, where the game can save and
-// end in order. The signal handler only writes the signal's number into a pipe;
+// Ctrl+C, and every other signal whose default action is to end it quietly:
+// SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGIO, SIGPROF, SIGVTALRM, SIGSTKFLT,
+// SIGPWR and the real-time signals) into a call on the event loop's thread,
+// where the game can save and end in order. The signal handler only writes the signal's number into a pipe;
 // a socket notifier reads it in the event loop. Only one instance may exist.
 #include <QSocketNotifier>
 
-#include <array>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zandor {
 
@@ -22,13 +24,16 @@ public:
 
     // False when the pipe or the handlers could not be set up.
     bool active() const { return active_; }
+    // The signals turned into requests to end.
+    static std::vector<int> endingSignals();
 
 private:
     void drain();
 
     std::function<void(int)> onSignal_;
     int pipe_[2] = {-1, -1};
-    std::array<struct sigaction, 3> previous_{}; // SIGTERM, SIGHUP, SIGINT
+    std::vector<int> signals_;
+    std::vector<struct sigaction> previous_; // of each of signals_
     std::unique_ptr<QSocketNotifier> notifier_;
     bool active_ = false;
 };

@@ -22,15 +22,18 @@
 #include "window/Money.h"
 #include "game/Zandor.h"
 #include "lifecycle/HistoryFiles.h"
-#include "lifecycle/HistoryWriter.h"
 #include "lifecycle/IniSettingsStore.h"
 #include "lifecycle/InstanceLock.h"
 #include "lifecycle/ReportingHistoryStore.h"
 #include "lifecycle/ReportingSettingsStore.h"
+#include "lifecycle/SaveWriter.h"
+#include "lifecycle/StartRepair.h"
+#include "lifecycle/WriterSettingsStore.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -39,10 +42,31 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <malloc.h>
 
 namespace {
 constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
+
+// What an end of the program that bypasses the window's shut-down (the display
+// connection lost: Qt ends the program with exit()) still does: save the game.
+std::function<void()> gSaveAtExit;
+void saveAtExit()
+{
+    std::function<void()> save;
+    save.swap(gSaveAtExit);
+    if (save)
+        save();
+}
+
+// Runs f on the window's thread: at once when called there, else queued.
+void onWindowThread(std::function<void()> f)
+{
+    if (QThread::currentThread() == qApp->thread())
+        f();
+    else
+        QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,11 +119,29 @@ int main(int argc, char** argv)
         dialogs.message(kAlreadyRunning, ReportingSettingsStore::kTitle, MessageIcon::Information);
         return 1;
     }
+    // Each player slot's last games, in the per-user state folder.
+    HistoryFiles historyFiles;
+    historyFiles.onDamagedFile = [&dialogs](const QString& file, const QString& keptAs) {
+        const std::string text = "The game history " + file.toStdString() +
+                                 " was damaged and could not be read.\nIt has been kept as " + keptAs.toStdString() +
+                                 ", and a new history begins.";
+        onWindowThread([&dialogs, text] { dialogs.message(text, ReportingSettingsStore::kTitle, MessageIcon::Warning); });
+    };
+    // A game killed while it saved: its cut-off saves go, and a history that
+    // went further than the record is taken back to it.
+    StartRepair::removeCutOffSaves(files, historyFiles);
+    StartRepair::alignHistories(files, historyFiles);
+    // The histories and the player records are written on a thread of their own
+    // (histories first), so that no settlement and no frame waits for the disk;
+    // the jackpot pools are written as changes to what the other games of the
+    // family left there.
+    SaveWriter writer(historyFiles, files);
+    WriterSettingsStore written(writer, files, {PlayerRecord::kPools});
     // The player hears when the game cannot be saved, or a damaged settings file
     // had to be set aside.
-    ReportingSettingsStore store(files, dialogs, files.folder());
+    ReportingSettingsStore store(written, dialogs, files.folder());
     files.onDamagedFile = [&store](const std::string& file, const std::string& keptAs) {
-        store.damagedFileSetAside(file, keptAs);
+        onWindowThread([&store, file, keptAs] { store.damagedFileSetAside(file, keptAs); });
     };
 
     AppClock clock;
@@ -115,21 +157,13 @@ int main(int argc, char** argv)
     Modzandor mod;
     mod.machinepay = 5;
     mod.reelspeed = 1;
-    // Start-up loads player slot 1; every way out (close box, exit picture,
-    // session end, termination signals) saves it again through EndGame.
+    // Start-up loads player slot 1; it is saved whenever money settles, and
+    // every way out (close box, exit picture, session end, the signals that end
+    // a program, the display lost) saves it once more through EndGame.
     QtWindowHost host;
     DesktopLinks links;
-    // Each player slot's last games, in the per-user state folder, written on a
-    // thread of their own so that no settlement waits for the disk.
-    HistoryFiles historyFiles;
-    historyFiles.onDamagedFile = [&dialogs](const QString& file, const QString& keptAs) {
-        dialogs.message("The game history " + file.toStdString() + " was damaged and could not be read.\nIt has been kept as " +
-                            keptAs.toStdString() + ", and a new history begins.",
-                        ReportingSettingsStore::kTitle, MessageIcon::Warning);
-    };
-    HistoryWriter historyWriter(historyFiles);
     // The player hears once when the history cannot be kept.
-    ReportingHistoryStore historyStore(historyWriter, dialogs, historyFiles.folder().toStdString());
+    ReportingHistoryStore historyStore(writer, dialogs, historyFiles.folder().toStdString());
     Zandor game({scheduler, random, sound, dialogs, store, host, links, historyStore}, mod);
     // The about window's link opens the game's own help page.
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();
@@ -170,19 +204,36 @@ int main(int argc, char** argv)
     host.connect(game.lifecycle);
     game.lifecycle.loadSoundBank = [&sound] { sound.bankFrom(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
+    game.saver.noteSaved();
     game.history.games(); // the slot's history read now: a damaged one is told of at the start
+    gSaveAtExit = [&game, &writer, &dialogs, &running] {
+        dialogs.withoutDisplay = true;
+        game.lifecycle.saveOnTheWayOut();
+        writer.wait();
+        running.release();
+    };
+    std::atexit(saveAtExit);
     // Asked to end while start-up showed a message: the game has been saved and
     // closed already, before the event loop ran.
-    if (game.lifecycle.ending())
+    if (game.lifecycle.ending()) {
+        gSaveAtExit = nullptr;
         return 0;
+    }
     window.setWindowTitle(QString::fromStdString(game.window.caption));
     StartupTrace::mark("loaded");
     window.renderAhead();
+    // For the tests that end the game at random moments: autoplay from the start.
+    if (qEnvironmentVariableIsSet("ZANDOR_AUTOPLAY"))
+        QTimer::singleShot(0, [&game] {
+            game.window.c.autoplayon.mouseDown(1);
+            game.window.c.autoplayon.mouseUp(1);
+        });
     StartupTrace::mark("ready");
     host.showHeld();
     StartupTrace::mark("shown");
     const int code = app.exec();
-    historyWriter.flush();
+    gSaveAtExit = nullptr;
+    writer.wait();
     StartupTrace::mark("nesting", scheduler.deepest());
     StartupTrace::mark("ended");
     // The exit click may finish; a sound device that hangs does not hold the

@@ -1,5 +1,6 @@
 #pragma once
 // The per-user store of text values, addressed by application, section and key.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,22 @@ public:
             all = writeSetting(application, section, key, value) && all;
         return all;
     }
+
+    // What an update makes of the keys' present texts (each as readSetting gives
+    // it, in the order asked): the keys and texts to store.
+    using Change = std::function<Values(const std::vector<std::string>& present)>;
+    // Reads the keys and stores what change makes of them. A store that keeps an
+    // application in one file does both under the file's lock, so that no other
+    // program writes in between; here it is a read followed by a write.
+    virtual bool updateSettings(const std::string& application, const std::string& section,
+                                const std::vector<std::string>& keys, const Change& change)
+    {
+        return writeSettings(application, section, change(readSettings(application, section, keys)));
+    }
+
+    // Waits until everything written so far is kept (a store that writes later,
+    // on a thread of its own); false when any of it could not be.
+    virtual bool flush() { return true; }
 
     // False when it is already clear that what is written for the application
     // cannot be kept (its place cannot be written to); true when it may be.

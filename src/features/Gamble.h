@@ -43,6 +43,8 @@ public:
 
     // True from the start of a gamble until its stake is collected or lost.
     bool open() const { return open_; }
+    // The win staked when the gamble opened (taken out of the credit then).
+    std::int32_t firstStake() const { return firstStake_; }
 
     // Cards: 1 Hearts, 2 Clubs, 3 Diamonds, 4 Spades; 1 and 3 are red.
     static bool wins(Guess guess, int suit, int card);

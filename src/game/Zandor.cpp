@@ -14,7 +14,7 @@ Zandor::Zandor(Services services, Modzandor& mod)
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
       optionsDialog(window, options, playerSlots, optionValues, optionsStatistics, jackpots), displaySwitch(window, optionsDialog), menu(window),
       linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener),
-      history(window, ball, gamble), contextMenu(window, spin, jackpots, gamble, displaySwitch)
+      history(window, ball, gamble), saver(window, gamble, ball), contextMenu(window, spin, jackpots, gamble, displaySwitch)
 {
     wireHandlers();
     window.t.tmrshowbuttons.start();
@@ -101,6 +101,7 @@ void Zandor::wireHandlers()
     wireOptions();
     wireScreens();
     wireHistory();
+    wireSaves();
 }
 
 void Zandor::wireOptions()
@@ -186,6 +187,67 @@ void Zandor::wireHistory()
     around(window.t.tmrshowjackpot.onTick, [this](const std::function<void()>& h) { history.jackpotShow(h); });
     optionsDialog.onDetailsDeleted = [this](const std::string& slot) { history.detailsDeleted(slot); };
     lifecycle.onOwedCredited = [this] { history.ended(); };
+}
+
+void Zandor::wireSaves()
+{
+    // Once the end has begun (the record saved on the way out) no spin starts:
+    // a message box that the end closed may return into a handler that would
+    // press one.
+    for (int k = 1; k <= 6; ++k)
+        window.c.play(k).onClick = [this, inner = window.c.play(k).onClick] {
+            if (!lifecycle.ending() && inner)
+                inner();
+        };
+    lifecycle.afterFinalSave = [this] { saver.stop(); };
+    // An end asked for inside a spin (or another handler that moves money) has
+    // saved at once; what that handler did after it is saved when it returns.
+    saver.onReturned = [this] {
+        if (lifecycle.ending())
+            lifecycle.saveOnTheWayOut();
+    };
+    // A program that keeps no history (the pay sheet's simulations) has no
+    // player whose record is kept as it plays.
+    if (!window.svc.history.keeps())
+        return;
+    MainControls& c = window.c;
+    GambleControls& g = c.gamble;
+    OptionsControls& o = options.c;
+    // Around the history's notes of the same handlers: a game reaches the history
+    // before the record that counts it is handed to the store.
+    auto around = [this](std::function<void()>& handler) {
+        handler = [this, inner = handler] { saver.around([&] {
+                                                 if (inner)
+                                                     inner();
+                                             }); };
+    };
+    auto aroundPress = [this](std::function<void(int)>& handler) {
+        handler = [this, inner = handler](int b) { saver.around([&] {
+                                                       if (inner)
+                                                           inner(b);
+                                                   }); };
+    };
+    for (int k = 1; k <= 6; ++k) {
+        around(c.play(k).onClick);
+        around(o.machine(k).onClick); // another slot: the one left and the one chosen
+    }
+    around(c.takewin.onClick);
+    aroundPress(c.coinsin.onMouseDown);
+    aroundPress(c.notes.onMouseDown);
+    around(window.t.tmrcoins.onTick);
+    aroundPress(c.doublebutton.onMouseDown);
+    around(g.betred.onClick);
+    around(g.betblack.onClick);
+    for (int k = 1; k <= 4; ++k)
+        around(g.suitbet(k).onClick);
+    around(g.cancelbet.onClick);
+    around(window.t.tmrshowjackpot.onTick);
+    around(window.t.tmrautospin.onTick);
+    around(window.t.Timerrespin.onTick);
+    around(window.t.tmrtick.onTick);
+    around(o.btnokplayer.onClick);
+    around(o.Btndeletedetails.onClick);
+    around(options.onQueryUnload);
 }
 
 } // namespace zandor

@@ -23,6 +23,7 @@
 #include "lifecycle/OptionsStatistics.h"
 #include "lifecycle/OptionsWindow.h"
 #include "lifecycle/PlayerSlots.h"
+#include "lifecycle/SettlementSaver.h"
 #include "presentation/FlashCycle.h"
 #include "presentation/LineSelection.h"
 #include "presentation/PaylineViewer.h"
@@ -79,6 +80,8 @@ public:
     AboutWindow aboutWindow;
     // The last games of the current player slot, recorded as they are played.
     GameHistory history;
+    // The player's record saved whenever money settles.
+    SettlementSaver saver;
     // The main window's right-click menu (and F11, Esc).
     ContextMenu contextMenu;
 
@@ -90,6 +93,7 @@ private:
     void wireOptions();
     void wireScreens();
     void wireHistory();
+    void wireSaves();
 };
 
 } // namespace zandor

@@ -119,9 +119,11 @@ GameRecord* GameHistory::current()
 
 void GameHistory::noteCredit()
 {
-    // A stake on the gamble screen is out of the credit until it is collected;
-    // coins inserted after the game are their own entries' credit, not the game's.
-    std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? w.st.GambleStake : 0);
+    // A stake on the gamble screen is out of the credit until it is collected:
+    // while the gamble is open the credit is the one it would have without it,
+    // as the player's record keeps it (a gamble in flight is as if not played).
+    // Coins inserted after the game are their own entries' credit, not the game's.
+    std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? gamble_.firstStake() : 0);
     for (GameRecord& g : games_) {
         if (g.isInsert()) {
             credit -= g.coinsIn;

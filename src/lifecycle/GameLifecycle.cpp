@@ -92,18 +92,32 @@ void GameLifecycle::creditOwed()
     gamble.collectAtEnd();
 }
 
-void GameLifecycle::endGame()
+void GameLifecycle::saveOnTheWayOut()
 {
     ending_ = true;
-    attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
     attempt([&] { jackpots.payAtExit(); });
     attempt([&] { freeSpins.settleAtExit(); });
     attempt([&] { creditOwed(); });
     if (onOwedCredited)
         attempt([&] { onOwedCredited(); });
     // A record that was never loaded is not saved over the stored one.
-    if (loaded_)
-        attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
+    if (!loaded_ || (saved_ && PlayerRecord::sameRecord(w.mod, savedRecord_)))
+        return;
+    saved_ = true;
+    savedRecord_ = w.mod;
+    attempt([&] { record.savePlayerRecord(w.mod.PlayerSlot); });
+    attempt([&] { w.svc.store.flush(); });
+    attempt([&] {
+        if (afterFinalSave)
+            afterFinalSave();
+    });
+}
+
+void GameLifecycle::endGame()
+{
+    ending_ = true;
+    attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    saveOnTheWayOut();
     attempt([&] { w.svc.host.restoreDisplayResolution(); });
     attempt([&] {
         w.t.tmrlineflash.stop();

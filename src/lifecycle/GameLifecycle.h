@@ -38,11 +38,21 @@ public:
     // spins left of a feature (played out at once, unseen) and its total, the
     // win of a spin whose outcome stands, and a stake on the gamble screen. Run
     // again while the window is closing (the close event of its own last step),
-    // it repeats the save, the sound and the display restore and leaves the
+    // it repeats the sound and the display restore, saves what changed since
+    // (the handler the end interrupted may have run on meanwhile), and leaves the
     // closing to the first run. After the close no timer of the window runs.
     // Before load() nothing is saved, so the stored record is not overwritten by
     // one never loaded.
     void endGame();
+    // The money part of EndGame, also for an end that leaves no time for the
+    // rest (the display connection lost): what the player is owed reaches the
+    // credit, then the record is saved and the save waited for. Run again (the
+    // second run of endGame, or once a handler that the end interrupted has
+    // returned), it saves only what changed since: nothing is saved twice.
+    void saveOnTheWayOut();
+    // Told after each save of the end: the record is saved by the end from now on.
+    std::function<void()> afterFinalSave;
+
     // The window is closing (its close box, the system, the session's end): the
     // close is never refused and runs endGame.
     void queryUnload() { endGame(); }
@@ -64,6 +74,8 @@ private:
     bool loaded_ = false;
     bool ending_ = false;
     bool closeRequested_ = false;
+    bool saved_ = false;
+    Modzandor savedRecord_; // as the end saved it
 };
 
 } // namespace zandor

@@ -209,6 +209,12 @@ bool IniSettingsStore::writeSetting(const std::string& application, const std::s
 bool IniSettingsStore::writeSettings(const std::string& application, const std::string& section,
                                      const Values& values)
 {
+    return updateSettings(application, section, {}, [&values](const std::vector<std::string>&) { return values; });
+}
+
+bool IniSettingsStore::updateSettings(const std::string& application, const std::string& section,
+                                      const std::vector<std::string>& keys, const Change& change)
+{
     const std::string pathText = filePath(application);
     if (pathText.empty())
         return false;
@@ -233,6 +239,16 @@ bool IniSettingsStore::writeSettings(const std::string& application, const std::
         }
         IniDocument doc(file.data); // what could be read of a damaged file goes on in the new one
         const QString sectionName = text(section);
+        std::vector<std::string> present;
+        present.reserve(keys.size());
+        if (!keys.empty()) {
+            std::vector<QString> names;
+            for (const std::string& key : keys)
+                names.push_back(text(key));
+            for (const QString& found : IniDocument::texts(file.data, sectionName, names))
+                present.push_back(found.toStdString());
+        }
+        const Values values = change(present);
         for (const auto& [key, value] : values)
             doc.setText(sectionName, text(key), text(value));
         written = writeWhole(path, doc.toBytes());

@@ -65,6 +65,9 @@ public:
                                           const std::vector<std::string>& keys) override;
     // One locked update of the file for all the keys.
     bool writeSettings(const std::string& application, const std::string& section, const Values& values) override;
+    // The keys read and the change written in one locked update of the file.
+    bool updateSettings(const std::string& application, const std::string& section,
+                        const std::vector<std::string>& keys, const Change& change) override;
     // False when the application's folder (or the folder it would be made in)
     // cannot be written to, its file is read-only, or something that is not a
     // file stands where the file or its lock belongs.

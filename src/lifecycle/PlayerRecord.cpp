@@ -147,6 +147,16 @@ bool PlayerRecord::save(const std::string& slot, bool withName)
 
 bool PlayerRecord::savePlayerRecord(const std::string& slot) { return save(slot, true); }
 
+bool PlayerRecord::sameRecord(const Modzandor& a, const Modzandor& b)
+{
+    if (a.PlayerSlot != b.PlayerSlot)
+        return false;
+    for (const Field& f : kWriteOrder)
+        if (textOf(a, f) != textOf(b, f))
+            return false;
+    return true;
+}
+
 bool PlayerRecord::savePlayerRecordWithoutName(const std::string& slot) { return save(slot, false); }
 
 void PlayerRecord::loadPlayerRecord(const std::string& slot, LoadMode mode)

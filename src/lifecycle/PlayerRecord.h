@@ -54,6 +54,8 @@ public:
     bool writeNoticeFlag();
 
     static std::string section(const std::string& slot) { return "player" + slot; }
+    // Whether two records would be saved alike (the 17 values of the same slot).
+    static bool sameRecord(const Modzandor& a, const Modzandor& b);
 
 private:
     bool save(const std::string& slot, bool withName);

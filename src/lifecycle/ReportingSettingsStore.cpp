@@ -68,4 +68,10 @@ bool ReportingSettingsStore::writeSettings(const std::string& application, const
     return tellUnlessKept(store_.writeSettings(application, section, values));
 }
 
+bool ReportingSettingsStore::updateSettings(const std::string& application, const std::string& section,
+                                            const std::vector<std::string>& keys, const Change& change)
+{
+    return tellUnlessKept(store_.updateSettings(application, section, keys, change));
+}
+
 } // namespace zandor

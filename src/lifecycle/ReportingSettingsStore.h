@@ -30,6 +30,10 @@ public:
     std::vector<std::string> readSettings(const std::string& application, const std::string& section,
                                           const std::vector<std::string>& keys) override;
     bool writeSettings(const std::string& application, const std::string& section, const Values& values) override;
+    bool updateSettings(const std::string& application, const std::string& section,
+                        const std::vector<std::string>& keys, const Change& change) override;
+    // Waits for the store's writes; tells the player when one failed.
+    bool flush() override { return tellUnlessKept(store_.flush()); }
     bool canWrite(const std::string& application) override { return store_.canWrite(application); }
 
     // The store moved a settings file it could not read at all to keptAs.

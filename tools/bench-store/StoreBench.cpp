@@ -3,9 +3,15 @@
 // many thousand keys of other sections, and reading and writing such a file
 // whole. Google Benchmark; the files live in a temporary folder (RAM-backed on
 // most systems, so the figures leave out the disk's flush).
+#include "core/MemoryHistoryStore.h"
+#include "core/SeededRandom.h"
+#include "core/VirtualClock.h"
+#include "game/Zandor.h"
 #include "lifecycle/IniDocument.h"
 #include "lifecycle/IniSettingsStore.h"
 #include "lifecycle/PlayerRecord.h"
+#include "lifecycle/SaveWriter.h"
+#include "lifecycle/WriterSettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,8 +94,59 @@ void BM_WriteFile(benchmark::State& state)
         benchmark::DoNotOptimize(doc.toBytes());
 }
 
+// What a settled game costs the window's thread: the settled record taken,
+// compared with the one handed over before and handed to the writer (whose
+// thread writes meanwhile, here to the temporary folder's files).
+void BM_SettleOnWindowThread(benchmark::State& state)
+{
+    Store s(int(state.range(0)));
+    MemoryHistoryStore histories;
+    SaveWriter writer(histories, s.store);
+    WriterSettingsStore written(writer, s.store, {PlayerRecord::kPools});
+    VirtualClock clock;
+    Scheduler scheduler(clock);
+    SeededRandom random;
+    SilentOutput sound;
+    SilentDialogs dialogs;
+    NoWindowHost host;
+    Modzandor mod;
+    Zandor game(Services{scheduler, random, sound, dialogs, written, host, noLinks(), histories}, mod);
+    game.lifecycle.load();
+    game.saver.noteSaved();
+    for (auto _ : state) {
+        ++mod.games; // a game settled
+        mod.bank -= 25;
+        game.saver.settle();
+    }
+    writer.wait();
+    state.counters["writer_turns"] = double(writer.turns());
+    state.counters["file_kB"] = double(s.fileSize()) / 1024;
+}
+
+// What a save costs the writer's thread: the record of a settled game handed
+// over and written (each file read afresh under its lock, the pools merged,
+// written whole and flushed to disk).
+void BM_WriterTurn(benchmark::State& state)
+{
+    Store s(int(state.range(0)));
+    MemoryHistoryStore histories;
+    SaveWriter writer(histories, s.store);
+    WriterSettingsStore written(writer, s.store, {PlayerRecord::kPools});
+    PlayerRecord record(written, s.mod);
+    record.loadPlayerRecord("1", PlayerRecord::LoadMode::StartUp);
+    for (auto _ : state) {
+        ++s.mod.games;
+        ++s.mod.grand;
+        record.savePlayerRecord("1");
+        writer.wait();
+    }
+    state.counters["file_kB"] = double(s.fileSize()) / 1024;
+}
+
 } // namespace
 
+BENCHMARK(BM_SettleOnWindowThread)->Arg(0)->Arg(116000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriterTurn)->Arg(0)->Arg(116000)->Unit(benchmark::kMillisecond);
 // 116,000 extra keys make a file of about 1 MB.
 BENCHMARK(BM_LoadRecord)->Arg(0)->Arg(30000)->Arg(116000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRecord)->Arg(0)->Arg(30000)->Arg(116000)->Arg(400000)->Unit(benchmark::kMillisecond);
