@@ -24,6 +24,7 @@
 #include "lifecycle/IniSettingsStore.h"
 #include "lifecycle/InstanceLock.h"
 #include "lifecycle/ReportingSettingsStore.h"
+#include "window/PlayDefaults.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -98,8 +99,7 @@ int main(int argc, char** argv)
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Modzandor mod;
-    mod.machinepay = 5;
-    mod.reelspeed = 1;
+    PlayDefaults::start(mod);
     // Start-up loads player slot 1; every way out (close box, exit picture,
     // session end, termination signals) saves it again through EndGame.
     QtWindowHost host;

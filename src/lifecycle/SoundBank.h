@@ -3,8 +3,10 @@
 // WAVE image of its resource, copied once at start-up, so that playing a sound
 // reads nothing from anywhere.
 #include "core/ResourceReader.h"
+#include "core/SoundId.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +16,12 @@ namespace zandor {
 class SoundBank {
 public:
     // The 27 sounds by resource number, in the order they load.
-    static constexpr std::array<int, 27> kSounds{102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
-                                                 117, 118, 119, 120, 121, 122, 123, 125, 126, 127, 128, 130, 131};
+    static constexpr std::array<int, kAllSounds.size()> kSounds = [] {
+        std::array<int, kAllSounds.size()> numbers{};
+        for (std::size_t i = 0; i < kAllSounds.size(); ++i)
+            numbers[i] = number(kAllSounds[i]);
+        return numbers;
+    }();
     static constexpr const char* kType = "WAVE";
     // "RESOURCE_ID_102" for sound 102.
     static std::string resourceName(int sound);

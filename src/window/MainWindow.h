@@ -8,8 +8,10 @@
 #include "MainControls.h"
 #include "MainTimers.h"
 #include "Modzandor.h"
+#include "PlayerActions.h"
 #include "Services.h"
 #include "WindowState.h"
+#include "core/SoundId.h"
 
 #include <functional>
 #include <string>
@@ -28,6 +30,8 @@ public:
     ControlTree tree;
     MainControls c;
     MainTimers t;
+    // What the player may do now, and the controls handed back.
+    PlayerActions can{*this};
 
     std::string caption = "Slots_Zandor";
     // The caption's words before the current player's name.
@@ -47,9 +51,9 @@ public:
     // Let pending events run.
     void doEvents() { svc.scheduler.doEvents(); }
     // Plays a sound when sound is on.
-    void sound(int id);
+    void sound(SoundId id);
     // Plays a sound over and over, when sound is on, until another request.
-    void soundLooped(int id);
+    void soundLooped(SoundId id);
     // A key press seen by the window: with key preview on, the window's handler
     // sees it first and may change the key code, which then reaches the focused
     // control.

@@ -78,10 +78,10 @@ TEST_F(FreeSpinsTest, AFirstTriggerHoldsTheWindowSlidesTheBannerInAndKeepsItsWin
     EXPECT_TRUE(g().t.tmrfrees.enabled());
 
     // The trigger sound when won and again when the banner is in, then the music.
-    const auto first121 = std::find(sound.log.begin(), sound.log.end(), "121");
+    const auto first121 = std::find(sound.log.begin(), sound.log.end(), "FeatureFanfare");
     ASSERT_NE(first121, sound.log.end());
     EXPECT_EQ(std::vector<std::string>(first121, sound.log.end()),
-              (std::vector<std::string>{"121", "121", "loop 127"}));
+              (std::vector<std::string>{"FeatureFanfare", "FeatureFanfare", "loop FeatureMusic"}));
 }
 
 TEST_F(FreeSpinsTest, TheAwardedBannerBlinksForTwoSecondsThenTheSpinsLeftShow)
@@ -176,7 +176,7 @@ TEST_F(FreeSpinsTest, AWholeFeaturePlaysItselfCountsDownAndWaitsToBeCollected)
     EXPECT_TRUE(c.btnoptions.enabled());
     EXPECT_EQ(c.LABWIN.text(), "275");
     EXPECT_EQ(c.lblwin.text(), "$ 2.75");
-    EXPECT_EQ(count("125"), 1);
+    EXPECT_EQ(count("JackpotBell"), 1);
 
     // Spin requests stay ignored while the total waits to be collected.
     run(200);
@@ -295,9 +295,9 @@ TEST_F(FreeSpinsTest, ARetriggerOnTheLastFreeSpinAddsElevenWithoutRestartingTheM
     EXPECT_EQ(st().FeatureWin, 125 + 250);
     EXPECT_FALSE(g().c.takewin.visible());
     EXPECT_GE(clock.paused, 2 * 5000); // the retrigger holds the window too
-    EXPECT_EQ(count("121"), 0);
-    EXPECT_EQ(count("loop 127"), 0);
-    EXPECT_EQ(count("125"), 0);
+    EXPECT_EQ(count("FeatureFanfare"), 0);
+    EXPECT_EQ(count("loop FeatureMusic"), 0);
+    EXPECT_EQ(count("JackpotBell"), 0);
     run(2000);
     EXPECT_EQ(g().c.spinsleft.text(), "11");
 
@@ -356,5 +356,6 @@ TEST_F(FreeSpinsTest, FreeSpinsKeepTheTriggeringBetWhateverTheCredit)
     EXPECT_EQ(mod.bank, 0);
     EXPECT_FALSE(g().c.pannomoney.visible());
 }
+
 
 } // namespace

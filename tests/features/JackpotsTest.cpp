@@ -79,7 +79,7 @@ TEST_F(JackpotsTest, ThreeCountingBellsSwingForFiveSecondsThenTheFrameCoversTheR
     }
     EXPECT_EQ(*std::min_element(frames.begin(), frames.end()), 2);
     EXPECT_EQ(*std::max_element(frames.begin(), frames.end()), 7);
-    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "131"), 9); // once per swing of six
+    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "BellSymbol"), 9); // once per swing of six
     run(200);
     EXPECT_TRUE(g().c.jackpotframe.visible());
     EXPECT_FALSE(g().t.tmrbell.enabled());
@@ -138,8 +138,8 @@ TEST_P(BallRunTest, TheBallRunsRoundSlowsDownStopsAndThePoolIsPaid)
     EXPECT_EQ(g().c.jackpotball11.place().top, JackpotRules::kStationTable[b.target].top);
     const auto stopAt = std::find(sound.log.begin(), sound.log.end(), "stop");
     ASSERT_NE(stopAt, sound.log.end());
-    EXPECT_EQ(*(stopAt - 1), "loop 123");
-    EXPECT_EQ(*(stopAt + 1), "125");
+    EXPECT_EQ(*(stopAt - 1), "loop BallRattle");
+    EXPECT_EQ(*(stopAt + 1), "JackpotBell");
 
     // Six seconds of the won tier's sparkle while the ball blinks its colours.
     ASSERT_EQ(pictures.size(), 60u);
@@ -266,5 +266,6 @@ TEST_F(JackpotsTest, AJackpotAndFreeSpinsFromOneSpinPlayTheJackpotFirst)
     EXPECT_GE(clock.now() - paidAt, 2500);
     EXPECT_EQ(st().FeatureWin, 125 + 15);
 }
+
 
 } // namespace
