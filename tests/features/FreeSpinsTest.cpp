@@ -358,4 +358,83 @@ TEST_F(FreeSpinsTest, FreeSpinsKeepTheTriggeringBetWhateverTheCredit)
 }
 
 
+// Every draw of the multiplier, played through a free spin whose wild draws it:
+// the multiplier it gives and the first picture of its badge.
+struct DrawCase {
+    int from, to; // draws
+    int multiplier, frame;
+};
+constexpr DrawCase kDrawBands[] = {{1, 1, 10, 18}, {2, 5, 5, 14}, {6, 14, 3, 10}, {15, 25, 2, 6}};
+
+class MultiplierDrawTest : public FreeSpinsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MultiplierDrawTest, EachDrawGivesItsMultiplier)
+{
+    const int draw = GetParam();
+    const auto band = std::find_if(std::begin(kDrawBands), std::end(kDrawBands),
+                                   [&](const DrawCase& b) { return draw >= b.from && draw <= b.to; });
+    ASSERT_NE(band, std::end(kDrawBands));
+    spinAt(kThreeScatters, 25);
+    queueFree(kFreeWild5, draw);
+    ASSERT_TRUE(nextFreeSpin());
+    EXPECT_EQ(st().FreeSpinMultiplier, band->multiplier);
+    EXPECT_EQ(st().MultiplierFrame, band->frame);
+    EXPECT_EQ(st().SpinWin, 5 * band->multiplier);
+    EXPECT_EQ(st().FeatureWin, 125 + 5 * band->multiplier);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeSpins, MultiplierDrawTest, ::testing::Range(1, FreeSpinRules::kDrawRange + 1));
+
+TEST_F(FreeSpinsTest, ARetriggerKeepsTheSpinsLeftHiddenWhileTheAwardedBannerShows)
+{
+    spinAt(kThreeScatters, 25);
+    queueFree(kFreeNothing);
+    ASSERT_TRUE(nextFreeSpin());
+    ASSERT_TRUE(g().c.spinsleft.visible());
+    queueFree(kFreeRetrigger, 15);
+    ASSERT_TRUE(nextFreeSpin());
+    ASSERT_EQ(st().FreeSpinsAwarded, 22);
+    // The awarded banner blinks for two seconds; the number waits for its end.
+    ASSERT_TRUE(g().t.tmrfrees.enabled());
+    for (int ms = 0; ms < 5000 && g().t.tmrfrees.enabled(); ms += 100) {
+        EXPECT_FALSE(g().c.spinsleft.visible()) << ms << " ms";
+        EXPECT_FALSE(g().c.ctrlfreesleft1.visible()) << ms << " ms";
+        run(100);
+    }
+    EXPECT_FALSE(g().t.tmrfrees.enabled());
+    EXPECT_TRUE(g().c.spinsleft.visible());
+    EXPECT_EQ(g().c.spinsleft.text(), "19"); // 22 awarded, 3 played (the trigger counts as one)
+}
+
+TEST_F(FreeSpinsTest, AfterAFeatureCollectedByHandAutoplayGoesOnAndOffAgain)
+{
+    spinAt(kThreeScatters, 25);
+    for (int k = 1; k <= 10; ++k) {
+        queueFree(kFreeNothing);
+        ASSERT_TRUE(nextFreeSpin()) << k;
+    }
+    auto& c = g().c;
+    ASSERT_TRUE(c.takewin.reachable());
+    c.takewin.click();
+    EXPECT_TRUE(c.autoplayon.reachable());
+    EXPECT_TRUE(g().keyPreview);
+
+    // On: the notice, then the current bet spins at once.
+    queue(kNothing);
+    c.autoplayon.mouseDown();
+    c.autoplayon.mouseUp();
+    EXPECT_EQ(st().AutoplayState, 10);
+    EXPECT_TRUE(g().t.tmrautospin.enabled());
+    EXPECT_TRUE(c.autoplayoff.reachable());
+    EXPECT_EQ(mod.games, 2);
+    // Off: the timer stops and the controls come back.
+    c.autoplayoff.mouseDown();
+    c.autoplayoff.mouseUp();
+    EXPECT_EQ(st().AutoplayState, 0);
+    EXPECT_FALSE(g().t.tmrautospin.enabled());
+    EXPECT_TRUE(c.pplay(1).reachable());
+    EXPECT_TRUE(c.btnoptions.enabled());
+    EXPECT_TRUE(c.autoplayon.reachable());
+}
+
 } // namespace

@@ -268,4 +268,48 @@ TEST_F(JackpotsTest, AJackpotAndFreeSpinsFromOneSpinPlayTheJackpotFirst)
 }
 
 
+// Every station of the ball's path and the tier it pays, played through a ball
+// run that stops there.
+constexpr JackpotRules::Tier kTierOfStation[17] = {
+    JackpotRules::Minor, // no station 0
+    JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Grand, JackpotRules::Minor,
+    JackpotRules::Minor, JackpotRules::Major, JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Major,
+    JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Major, JackpotRules::Minor, JackpotRules::Minor,
+    JackpotRules::Minor,
+};
+
+class StationTest : public JackpotsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StationTest, EachStationPaysItsTier)
+{
+    const int station = GetParam();
+    const JackpotRules::Tier tier = kTierOfStation[station];
+    const std::int32_t pools[3] = {mod.minor, mod.major, mod.grand};
+    bells(station == 1 ? 16 : station - 1, station);
+    untilJackpotPaid();
+    ASSERT_FALSE(game->jackpots.running());
+    EXPECT_EQ(st().BallStation, station);
+    const std::int16_t won[3] = {mod.minorwon, mod.majorwon, mod.grandwon};
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(won[t], t == tier ? 1 : 0) << "tier " << t;
+    EXPECT_EQ(mod.JackpotAward, JackpotRules::grown(tier, pools[tier]));
+    EXPECT_EQ(mod.bank, 10000 - 25 + mod.JackpotAward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jackpots, StationTest, ::testing::Range(1, JackpotRules::kStations + 1));
+
+TEST_F(JackpotsTest, TheBallStopsTheSoundWhateverTheSoundSetting)
+{
+    for (const std::int16_t setting : {std::int16_t{0}, std::int16_t{-1}}) {
+        SCOPED_TRACE(setting);
+        mod.soundonoff = setting;
+        sound.log.clear();
+        bells(5, 9);
+        untilJackpotPaid();
+        ASSERT_FALSE(game->jackpots.running());
+        EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "stop"), 1);
+        run(3000); // the pause before the next paid spin
+    }
+}
+
 } // namespace
