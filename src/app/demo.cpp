@@ -6,6 +6,7 @@
 #include "engine/rules/Paylines.h"
 #include "engine/rules/ReelStrips.h"
 #include "game/Zandor.h"
+#include "window/PlayDefaults.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +33,7 @@ int main(int argc, char** argv)
     MemorySettingsStore store;
     NoWindowHost host;
     Modzandor mod;
-    mod.machinepay = 5;
-    mod.reelspeed = 1;
+    PlayDefaults::start(mod);
     mod.bank = 500;
     Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
 

@@ -29,6 +29,7 @@
 #include "lifecycle/SaveWriter.h"
 #include "lifecycle/StartRepair.h"
 #include "lifecycle/WriterSettingsStore.h"
+#include "window/PlayDefaults.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -155,8 +156,7 @@ int main(int argc, char** argv)
     Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Modzandor mod;
-    mod.machinepay = 5;
-    mod.reelspeed = 1;
+    PlayDefaults::start(mod);
     // Start-up loads player slot 1; it is saved whenever money settles, and
     // every way out (close box, exit picture, session end, the signals that end
     // a program, the display lost) saves it once more through EndGame.

@@ -1,6 +1,5 @@
 #include "Autoplay.h"
 
-#include "features/Jackpots.h"
 #include "SpinRequest.h"
 #include "rules/BetButtons.h"
 #include "window/MainWindow.h"
@@ -14,8 +13,6 @@ const char* const Autoplay::kNotice = " ..............PLEASE READ...............
                                       "  \r"
                                       "  This message will not appear again";
 
-bool Autoplay::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
-
 void Autoplay::pressCurrentBet()
 {
     if (const int k = BetButtons::buttonForCoins(w.st.CoinsPerLine))
@@ -28,7 +25,7 @@ void Autoplay::switchOn()
     w.c.autoplayon.hide();
     w.keyPreview = false;
     // A stake on the gamble screen is settled first, by a guess or TAKE WIN.
-    if (gambleShowing())
+    if (w.can.gambleShowing())
         return;
     if (readNoticeFlag)
         readNoticeFlag(st.AutoplayNoticeSeen);
@@ -40,7 +37,7 @@ void Autoplay::switchOn()
     w.t.tmrautospin.start();
     if (!BetButtons::buttonForCoins(st.CoinsPerLine))
         return;
-    st.AutoplayState = kOn;
+    w.can.setAutoplay(true);
     w.c.autoplayoff.setEnabled(true);
     pressCurrentBet();
 }
@@ -52,19 +49,15 @@ void Autoplay::switchOff()
     auto& c = w.c;
     c.autoplayoff.hide();
     w.doEvents();
-    w.st.AutoplayState = 0;
+    w.can.setAutoplay(false);
     w.t.tmrautospin.stop();
     w.keyPreview = true;
     // The gamble screen keeps its own buttons until it closes; a spin under way
     // gives the controls back when it ends.
-    if (gambleShowing() || spin.underWay())
+    if (w.can.gambleShowing() || w.can.spinRunning())
         return;
-    c.play.each([](Control& b) { b.setEnabled(true); });
-    c.pplay.each([](Control& b) { b.setEnabled(true); });
-    c.payline.each([](Control& b) { b.setEnabled(true); });
+    w.can.giveBackSpinControls();
     c.btnoptions.setEnabled(true);
-    c.coinsin.setEnabled(true);
-    c.notes.setEnabled(true);
 }
 
 void Autoplay::offButtonUp() { w.c.autoplayoff.show(); }
@@ -72,15 +65,15 @@ void Autoplay::offButtonUp() { w.c.autoplayoff.show(); }
 void Autoplay::tick()
 {
     auto& st = w.st;
-    if (st.AutoplayState == 0 || st.IdleTicks < st.AutospinDelay)
-        return;
     // The feature's own timer plays the free spins; a jackpot is paid first.
-    if (st.FreeSpinMode == -1 || jackpots.running())
+    if (!w.can.autoplayMayAct() || st.IdleTicks < st.AutospinDelay)
         return;
     st.IdleTicks = 0;
-    // A finished feature waits for its total to be taken.
-    if (w.c.takewin.visible()) {
-        w.c.takewin.press();
+    // A finished feature waits for its total to be taken (its button may be
+    // hidden by the payline viewer: then nothing is pressed).
+    if (w.can.winWaiting()) {
+        if (w.c.takewin.visible())
+            w.c.takewin.press();
         return;
     }
     if (st.CoinsPerLine == 1)

@@ -12,15 +12,13 @@
 
 namespace zandor {
 
-class Jackpots;
 class MainWindow;
 class SpinRequest;
 
 class Autoplay {
 public:
-    Autoplay(MainWindow& window, Jackpots& jackpots, SpinRequest& spin) : w(window), jackpots(jackpots), spin(spin) {}
+    Autoplay(MainWindow& window, SpinRequest& spin) : w(window), spin(spin) {}
 
-    static constexpr std::int16_t kOn = 10;
     static constexpr const char* kNoticeTitle = "Slots_zandor";
     // The notice, its lines ended by carriage returns.
     static const char* const kNotice;
@@ -41,11 +39,9 @@ public:
     void tick();          // tmrautospin
 
 private:
-    bool gambleShowing() const;
     void pressCurrentBet();
 
     MainWindow& w;
-    Jackpots& jackpots;
     SpinRequest& spin;
 };
 

@@ -40,23 +40,23 @@ void ReelAnimation::stopSounds(int r)
     const bool special = scatter || st.WildCell[r] != 0;
     switch (r) {
     case 1:
-        w.sound(scatter ? 107 : 104);
+        w.sound(scatter ? SoundId::ScatterReel1 : SoundId::ReelStop);
         break;
     case 2:
     case 3:
-        w.sound(104);
+        w.sound(SoundId::ReelStop);
         if (special)
-            w.sound(r == 2 ? 108 : 109);
+            w.sound(r == 2 ? SoundId::ChimeReel2 : SoundId::ChimeReel3);
         break;
     case 4:
-        w.sound(104);
+        w.sound(SoundId::ReelStop);
         if (special && st.ScatterCount >= 2)
-            w.sound(110);
+            w.sound(SoundId::ChimeReel4);
         break;
     default:
-        w.sound(104);
+        w.sound(SoundId::ReelStop);
         if (scatter && st.ScatterCount >= 2)
-            w.sound(111);
+            w.sound(SoundId::ScatterReel5);
         break;
     }
 }

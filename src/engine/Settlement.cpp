@@ -10,6 +10,7 @@
 #include "rules/PayTable.h"
 #include "rules/PayoutRule.h"
 #include "window/MainWindow.h"
+#include "window/PlayDefaults.h"
 
 namespace zandor {
 
@@ -21,7 +22,7 @@ bool Settlement::settleSpin()
     auto& mod = w.mod;
     w.doEvents();
     if (mod.reelspeed == 0)
-        mod.reelspeed = 1;
+        mod.reelspeed = PlayDefaults::kReelSpeed;
     if (st.FreeSpinMode == 0) {
         st.FeatureWin = 0;
         st.FreeSpinMultiplier = 1;
@@ -68,8 +69,8 @@ bool Settlement::settleSpin()
 
     if (st.FreeSpinMode != -1) {
         if (st.SpinWin > 0)
-            if (const int s = PayTable::winSound(st.SpinWin))
-                w.sound(s);
+            if (const auto s = PayTable::winSound(st.SpinWin))
+                w.sound(*s);
         w.doEvents();
         markReel3Bell();
         if (st.BellCount >= JackpotRules::kBellsNeeded)
@@ -124,7 +125,7 @@ void Settlement::settlePaid()
         c.LABWIN.setText("    No Win");
         c.lblwin.setText("");
     }
-    if (st.SpinWin > 0 && st.FreeSpinsAwarded < 1 && st.AutoplayState == 0)
+    if (st.SpinWin > 0 && st.FreeSpinsAwarded < 1 && !w.can.autoplayOn())
         c.doublebutton.setEnabled(true);
     w.keyPreview = true;
     st.IdleTicks = 0;

@@ -3,8 +3,6 @@
 #include "OutcomeDraw.h"
 #include "core/Checked.h"
 #include "features/Credits.h"
-#include "features/Jackpots.h"
-#include "presentation/PaylineViewer.h"
 #include "rules/BetButtons.h"
 #include "rules/CreditLimit.h"
 #include "window/MainWindow.h"
@@ -27,7 +25,7 @@ void SpinRequest::pressCurrentBet()
 
 void SpinRequest::click(int k)
 {
-    if (!w.c.play.has(k) || collectPending() || jackpotPending() || gambleShowing() || underWay_)
+    if (!w.c.play.has(k) || !w.can.maySpin())
         return;
     struct UnderWay {
         bool& flag;
@@ -46,12 +44,12 @@ void SpinRequest::request(int k)
     // What ran then may have started what a spin must not run over: a gamble
     // (its stake is out of the credit), a jackpot, or another window of the game
     // (the options could change the player).
-    if (gambleShowing() || jackpotPending() || collectPending() || !w.enabled)
+    if (w.can.spinHeldBack() || !w.enabled)
         return;
     c.autoplayon.setEnabled(false);
 
     if (st.FreeSpinMode != -1) {
-        w.sound(113);
+        w.sound(SoundId::ReelsStart);
         st.IdleTicks = 0;
         st.AnimFrame = 0;
         st.MultiplierLastFrame = 0;
@@ -100,42 +98,20 @@ void SpinRequest::request(int k)
     for (w.mod.FlashPhase = 1; w.mod.FlashPhase <= 25; ++w.mod.FlashPhase)
         c.lin(w.mod.FlashPhase).setEnabled(false);
 
-    if (st.AutoplayState != 0)
+    if (w.can.autoplayOn())
         return;
-    enableAfterSpin();
+    w.can.giveBackSpinControls();
 }
-
-bool SpinRequest::collectPending() const { return w.c.takewin.visible() || viewer.holdsTakeWin(); }
-
-bool SpinRequest::viewerOpen() const { return viewer.isOpen(); }
-
-bool SpinRequest::gambleShowing() const { return w.c.gamble.pandouble.visible(); }
-
-bool SpinRequest::jackpotPending() const { return jackpots.running(); }
 
 void SpinRequest::disableForSpin()
 {
     auto& c = w.c;
-    c.coinsin.setEnabled(false);
-    c.play.each([](Control& b) { b.setEnabled(false); });
-    c.pplay.each([](Control& b) { b.setEnabled(false); });
-    c.payline.each([](Control& b) { b.setEnabled(false); });
+    w.can.takeSpinControls();
     c.btnoptions.setEnabled(false);
-    c.notes.setEnabled(false);
     w.t.tmrlineflash.stop();
     w.t.Timerscatters.stop();
     w.t.Timer4.stop();
     c.doublebutton.setEnabled(false);
-}
-
-void SpinRequest::enableAfterSpin()
-{
-    auto& c = w.c;
-    c.play.each([](Control& b) { b.setEnabled(true); });
-    c.pplay.each([](Control& b) { b.setEnabled(true); });
-    c.payline.each([](Control& b) { b.setEnabled(true); });
-    c.coinsin.setEnabled(true);
-    c.notes.setEnabled(true);
 }
 
 bool SpinRequest::creditHoldsTheLargestWin() const
@@ -154,32 +130,26 @@ void SpinRequest::refuseTooLarge()
 
 void SpinRequest::refuse()
 {
-    w.sound(103);
+    w.sound(SoundId::NoCredit);
     w.c.pannomoney.show();
     giveBackControls();
 }
 
 void SpinRequest::giveBackControls()
 {
-    auto& c = w.c;
-    c.coinsin.setEnabled(true);
-    c.notes.setEnabled(true);
-    for (int i = 1; i <= 6; ++i) {
-        c.play(i).setEnabled(false);
-        c.pplay(i).setEnabled(true);
-    }
-    c.payline.each([](Control& b) { b.setEnabled(true); });
-    w.st.AutoplayState = 0;
+    w.can.giveBackSpinControls();
+    w.c.play.each([](Control& b) { b.setEnabled(false); });
+    w.can.setAutoplay(false);
     w.doEvents();
 }
 
 void SpinRequest::keyPress(int& keyCode)
 {
     auto& st = w.st;
-    if (st.FreeSpinMode == -1 || collectPending() || jackpotPending() || gambleShowing() || viewerOpen())
+    if (!w.can.maySpinByKey())
         return;
     if (st.totalBet() > w.mod.bank) {
-        w.sound(103);
+        w.sound(SoundId::NoCredit);
         w.c.pannomoney.show();
         ++w.focusRequests;
         return;

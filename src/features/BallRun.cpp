@@ -8,8 +8,8 @@
 namespace zandor {
 
 namespace {
-constexpr int kLoopSound = 123;
-constexpr int kWonSound = 125;
+constexpr SoundId kLoopSound = SoundId::BallRattle;
+constexpr SoundId kWonSound = SoundId::JackpotBell;
 } // namespace
 
 void BallRun::owe()
@@ -131,7 +131,7 @@ void BallRun::showTick()
     // follows after the usual pause.
     if (st.FreeSpinsAwarded == 0) {
         c.panfreespin.show();
-        if (st.AutoplayState > 0)
+        if (w.can.autoplayOn())
             w.t.tmrautospin.start();
     } else {
         st.IdleTicks = 0;

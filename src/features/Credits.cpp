@@ -55,7 +55,7 @@ void Credits::coinTick()
             c.dollar1.show();
             c.halfcoin1.hide();
         } else {
-            w.sound(102);
+            w.sound(SoundId::CoinDrop);
             c.dollar1.hide();
             c.halfcoin1.show();
             c.pannomoney.hide();
@@ -78,7 +78,7 @@ void Credits::notesMouseDown()
     w.c.notes.hide();
     if (w.st.FreeSpinMode == -1)
         return;
-    w.sound(130);
+    w.sound(SoundId::Click);
     w.svc.sound.stop();
     if (!creditTakes(kNotesInsert))
         return;
@@ -146,7 +146,7 @@ void Credits::takeWin()
 {
     auto& st = w.st;
     auto& c = w.c;
-    w.sound(119);
+    w.sound(SoundId::CoinsPour);
     st.KeyPressCount = 0;
     st.FreeSpinsPlayed = 0;
     st.FreeSpinsAwarded = 0;
@@ -161,9 +161,7 @@ void Credits::takeWin()
     st.CollectedWin = st.FeatureWin;
     st.FeatureWin = 0;
     banners.hideSpinsLeft();
-    c.play.each([](Control& b) { b.setEnabled(true); });
-    c.pplay.each([](Control& b) { b.setEnabled(true); });
-    c.payline.each([](Control& b) { b.setEnabled(true); });
+    w.can.giveBackSpinControls();
     banners.hideCompletedBanner();
     c.panfreespin.show();
     c.autoplayoff.show();
@@ -171,12 +169,10 @@ void Credits::takeWin()
     c.lbllast.show();
     c.LABTHISWIN.hide();
     c.Lblcurrentwin.hide();
-    c.notes.setEnabled(true);
-    c.coinsin.setEnabled(true);
     c.doublebutton.setEnabled(true);
     c.takewin.setEnabled(false);
     c.takewin.hide();
-    if (st.AutoplayState > 0) {
+    if (w.can.autoplayOn()) {
         c.btnoptions.setEnabled(false);
         c.autoplayoff.setEnabled(true);
         c.autoplayon.hide();
@@ -185,8 +181,6 @@ void Credits::takeWin()
     c.btnoptions.setEnabled(true);
     c.autoplayon.setEnabled(true);
     c.coinsin.show();
-    c.coinsin.setEnabled(true);
-    c.notes.setEnabled(true);
     w.t.tmrautospin.stop();
     c.doublebutton.show();
     c.doublebutton.setEnabled(true);

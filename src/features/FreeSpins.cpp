@@ -16,9 +16,9 @@
 namespace zandor {
 
 namespace {
-constexpr int kTriggerSound = 121;
-constexpr int kFeatureMusic = 127;
-constexpr int kEndSound = 125;
+constexpr SoundId kTriggerSound = SoundId::FeatureFanfare;
+constexpr SoundId kFeatureMusic = SoundId::FeatureMusic;
+constexpr SoundId kEndSound = SoundId::JackpotBell;
 constexpr int kTriggerPauseMs = 5000;
 } // namespace
 
@@ -88,10 +88,8 @@ void FreeSpins::trigger()
         w.sound(kTriggerSound);
     t.tmrfrees.start();
 
-    c.play.each([](Control& b) { b.setEnabled(false); });
-    c.pplay.each([](Control& b) { b.setEnabled(false); });
-    c.payline.each([](Control& b) { b.setEnabled(false); });
-    for (Control* b : {&c.notes, &c.doublebutton, &c.coinsin, &c.autoplayoff, &c.autoplayon})
+    w.can.takeSpinControls();
+    for (Control* b : {&c.doublebutton, &c.autoplayoff, &c.autoplayon})
         b->setEnabled(false);
     st.FreeSpinMode = -1;
     t.tmrautospin.stop();
@@ -147,7 +145,7 @@ void FreeSpins::endFeature()
     banners.showCompleted();
     st.FreeSpinMode = 0;
     c.btnoptions.setEnabled(true);
-    if (st.AutoplayState == 10) {
+    if (w.can.autoplayOn()) {
         // Autoplay collects at once; the win meter keeps the collected total.
         w.t.tmrautospin.start();
         c.takewin.press();

@@ -12,9 +12,9 @@
 namespace zandor {
 
 namespace {
-constexpr int kClick = 130;
-constexpr int kLoseSound = 106;
-constexpr int kCollectSound = 115;
+constexpr SoundId kClick = SoundId::Click;
+constexpr SoundId kLoseSound = SoundId::GambleLost;
+constexpr SoundId kCollectSound = SoundId::LittleTune;
 constexpr int kBack = 5;         // the card face down
 constexpr int kSuitIcon = 5;     // suit icon of card r: kSuitIcon + r
 constexpr int kFirstFrame = 10;  // reveal frames 10..24
@@ -46,14 +46,15 @@ bool Gamble::wins(Guess guess, int suit, int card)
     }
 }
 
-int Gamble::winSound(Guess guess, int suit)
+SoundId Gamble::winSound(Guess guess, int suit)
 {
     if (guess == Guess::Red)
-        return 114;
+        return SoundId::Arpeggio;
     if (guess == Guess::Black)
-        return 117;
-    constexpr int bySuit[5] = {0, 117, 117, 120, 115};
-    return suit >= 1 && suit <= 4 ? bySuit[suit] : 0;
+        return SoundId::Signature;
+    constexpr SoundId bySuit[5] = {SoundId::Signature, SoundId::Signature, SoundId::Signature, SoundId::Marimba,
+                                   SoundId::LittleTune};
+    return suit >= 1 && suit <= 4 ? bySuit[suit] : SoundId::Signature;
 }
 
 bool Gamble::offered(int times) const
@@ -285,12 +286,8 @@ void Gamble::collectAtEnd()
 
 void Gamble::backToGame()
 {
-    auto& c = w.c;
-    c.payline.each([](Control& b) { b.setEnabled(true); });
-    c.play.each([](Control& b) { b.setEnabled(true); });
-    c.pplay.each([](Control& b) { b.setEnabled(true); });
-    c.coinsin.setEnabled(true);
-    c.btnoptions.setEnabled(true);
+    w.can.giveBackSpinControls();
+    w.c.btnoptions.setEnabled(true);
     ++w.focusRequests;
     w.keyPreview = true;
 }

@@ -11,6 +11,8 @@
 // credit could not hold is not offered, only TAKE WIN is. While a card is being
 // revealed no guess and no collect can start. When the game ends with a stake
 // out of the credit, the stake comes back as a collect before the record is saved.
+#include "core/SoundId.h"
+
 #include <cstdint>
 
 namespace zandor {
@@ -49,7 +51,7 @@ public:
     // Cards: 1 Hearts, 2 Clubs, 3 Diamonds, 4 Spades; 1 and 3 are red.
     static bool wins(Guess guess, int suit, int card);
     static int times(Guess guess) { return guess == Guess::Suit ? 4 : 2; }
-    static int winSound(Guess guess, int suit);
+    static SoundId winSound(Guess guess, int suit);
 
 private:
     void guess(Guess kind, int suit);

@@ -10,7 +10,7 @@
 namespace zandor {
 
 namespace {
-constexpr int kBellSound = 131;
+constexpr SoundId kBellSound = SoundId::BellSymbol;
 // The trigger symbol swings through pictures 2..7 of the image list morphing.
 constexpr int kLastSwing = 7;
 } // namespace

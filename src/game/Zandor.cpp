@@ -9,13 +9,16 @@ Zandor::Zandor(Services services, Modzandor& mod)
       viewer(window), banners(window), pools(window), credits(window, banners),
       ball(window, pools, credits), jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
       gamble(window, credits, jackpots), reels(window, credits), settle(window, reels, freeSpins, jackpots),
-      draw(window, settle, presentation), spin(window, draw, credits, jackpots, viewer), autoplay(window, jackpots, spin),
+      draw(window, settle, presentation), spin(window, draw, credits), autoplay(window, spin),
       lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
-      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics, jackpots), displaySwitch(window, optionsDialog), menu(window),
+      optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog), menu(window),
       linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener),
-      history(window, ball, gamble), saver(window, gamble, ball), contextMenu(window, spin, jackpots, gamble, displaySwitch)
+      history(window, ball, gamble), saver(window, gamble, ball), contextMenu(window, gamble, displaySwitch)
 {
+    window.can.spinUnderWay = [this] { return spin.underWay(); };
+    window.can.jackpotRunning = [this] { return jackpots.running(); };
+    window.can.viewerOpen = [this] { return viewer.isOpen(); };
     wireHandlers();
     window.t.tmrshowbuttons.start();
 }

@@ -7,6 +7,7 @@
 #include "features/Jackpots.h"
 #include "presentation/WinPresentation.h"
 #include "window/MainWindow.h"
+#include "window/PlayDefaults.h"
 #include "window/Money.h"
 
 #include <string>
@@ -16,8 +17,8 @@ namespace zandor {
 namespace {
 
 constexpr const char* kFirstSlot = "1";
-constexpr int kStartSound = 117;
-constexpr int kExitSound = 130;
+constexpr SoundId kStartSound = SoundId::Signature;
+constexpr SoundId kExitSound = SoundId::Click;
 
 } // namespace
 
@@ -56,12 +57,8 @@ void GameLifecycle::load()
     });
     attempt([&] { w.svc.host.setDefaultPointer(); });
     attempt([&] {
-        if (mod.machinepay == 0)
-            mod.machinepay = 5;
-        if (mod.reelspeed < 1)
-            mod.reelspeed = 1;
-        w.st.LinesPlayed = 25;
-        w.st.CoinsPerLine = 1;
+        PlayDefaults::fillIn(mod);
+        PlayDefaults::bet(w.st);
     });
     attempt([&] {
         // Payline markers: every line's own picture, not reacting to the pointer;
@@ -74,10 +71,7 @@ void GameLifecycle::load()
             c.lin(i).setPicture("linepics", i + 25);
         c.lin(26).setPicture("linepics", 1);
     });
-    attempt([&] {
-        if (mod.reelspeed < 1)
-            mod.reelspeed = 1;
-    });
+    attempt([&] { PlayDefaults::fillIn(mod); });
     attempt([&] { w.sound(kStartSound); });
     attempt([&] { presentation.blankCells(); });
 }
@@ -116,7 +110,7 @@ void GameLifecycle::saveOnTheWayOut()
 void GameLifecycle::endGame()
 {
     ending_ = true;
-    attempt([&] { w.svc.sound.play(kExitSound); }); // whatever the sound setting
+    attempt([&] { w.svc.sound.play(number(kExitSound)); }); // whatever the sound setting
     saveOnTheWayOut();
     attempt([&] { w.svc.host.restoreDisplayResolution(); });
     attempt([&] {

@@ -5,20 +5,20 @@
 #include "OptionsWindow.h"
 #include "PlayerSlots.h"
 #include "core/Attempt.h"
-#include "features/Jackpots.h"
 #include "window/MainWindow.h"
+#include "window/PlayDefaults.h"
 
 namespace zandor {
 
 namespace {
-constexpr int kOpenSound = 130;
+constexpr SoundId kOpenSound = SoundId::Click;
 constexpr const char* kTitle = "Slots_zandor";
 constexpr const char* kDeleteQuestion = "Are you sure you want to Delete Current Player's Details ?";
 } // namespace
 
 OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
-                             OptionsStatistics& statistics, Jackpots& jackpots)
-    : w(window), o(options), playerSlots(playerSlots), values(values), statistics(statistics), jackpots(jackpots),
+                             OptionsStatistics& statistics)
+    : w(window), o(options), playerSlots(playerSlots), values(values), statistics(statistics),
       record(window.svc.store, window.mod)
 {
 }
@@ -26,18 +26,12 @@ OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerS
 void OptionsDialog::optionsMouseDown()
 {
     w.c.btnoptions.hide();
-    // Not while free spins or autoplay run, nor while a stake is on the gamble screen.
-    if (w.st.FreeSpinMode == -1 || w.st.AutoplayState == 10 || w.c.gamble.pandouble.shown() || moneyOnItsWay())
+    if (!w.can.mayOpenOptions())
         return;
     w.sound(kOpenSound);
     w.c.doublebutton.setEnabled(false);
     w.enabled = false;
     load();
-}
-
-bool OptionsDialog::moneyOnItsWay() const
-{
-    return jackpots.running() || w.c.takewin.visible() || w.st.featureTotalWaiting() || w.t.tmrcoins.enabled();
 }
 
 void OptionsDialog::optionsMouseUp() { w.c.btnoptions.show(); }
@@ -67,7 +61,7 @@ void OptionsDialog::hideCellFrames()
 void OptionsDialog::atLeastSlowestSpeed()
 {
     if (w.mod.reelspeed == 0)
-        w.mod.reelspeed = 1;
+        w.mod.reelspeed = PlayDefaults::kReelSpeed;
 }
 
 void OptionsDialog::giveBackMainWindow()
@@ -109,7 +103,7 @@ void OptionsDialog::deleteClick()
     attempt([&] { yes = w.svc.dialogs.askYesNo(kDeleteQuestion, kTitle); });
     if (yes) {
         Modzandor& m = w.mod;
-        m.machinepay = 5;
+        m.machinepay = PlayDefaults::kMachinePay;
         m.amountinvested = 0;
         m.games = 0;
         m.wager = 0;

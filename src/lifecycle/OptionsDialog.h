@@ -10,7 +10,6 @@
 
 namespace zandor {
 
-class Jackpots;
 class MainWindow;
 class OptionValues;
 class OptionsStatistics;
@@ -20,13 +19,12 @@ class PlayerSlots;
 class OptionsDialog {
 public:
     OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
-                  OptionsStatistics& statistics, Jackpots& jackpots);
+                  OptionsStatistics& statistics);
 
-    // MouseDown of btnoptions: the pressed look, then the window, unless free
-    // spins, autoplay or the gamble are under way, or money of the current player
-    // is still on its way to the credit (a jackpot being decided or paid, a
-    // finished feature's total waiting for the take-win button, coins going in):
-    // the window could load another player's record, which would then take it.
+    // MouseDown of btnoptions: the pressed look, then the window when the player
+    // may open it (PlayerActions::mayOpenOptions): money of the current player
+    // still on its way to the credit would otherwise go to another player's
+    // record the window could load.
     void optionsMouseDown();
     void optionsMouseUp();
 
@@ -51,14 +49,12 @@ private:
     void giveBackMainWindow();
     void hideCellFrames();
     void atLeastSlowestSpeed();
-    bool moneyOnItsWay() const;
 
     MainWindow& w;
     OptionsWindow& o;
     PlayerSlots& playerSlots;
     OptionValues& values;
     OptionsStatistics& statistics;
-    Jackpots& jackpots;
     PlayerRecord record;
 };
 

@@ -5,9 +5,11 @@
 // (already in memory, shared with every copy of the program); any other is
 // copied once.
 #include "core/ResourceReader.h"
+#include "core/SoundId.h"
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,8 +20,12 @@ namespace zandor {
 class SoundBank {
 public:
     // The 27 sounds by resource number, in the order they load.
-    static constexpr std::array<int, 27> kSounds{102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
-                                                 117, 118, 119, 120, 121, 122, 123, 125, 126, 127, 128, 130, 131};
+    static constexpr std::array<int, kAllSounds.size()> kSounds = [] {
+        std::array<int, kAllSounds.size()> numbers{};
+        for (std::size_t i = 0; i < kAllSounds.size(); ++i)
+            numbers[i] = number(kAllSounds[i]);
+        return numbers;
+    }();
     static constexpr const char* kType = "WAVE";
     // "RESOURCE_ID_102" for sound 102.
     static std::string resourceName(int sound);

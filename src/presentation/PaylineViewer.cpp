@@ -53,7 +53,7 @@ void PaylineViewer::close()
     auto& c = w.c;
     auto& t = w.t;
     t.tmrlineflash.start();
-    if (w.st.AutoplayState > 0)
+    if (w.can.autoplayOn())
         t.tmrautospin.start();
     hideLines();
     for (int r = 1; r <= 5; ++r)

@@ -4,6 +4,7 @@
 // button under the reels brings the game back with its winning-line flash going
 // on where it stopped. Hovering marker 26 draws payline 1 in the game view too,
 // where it is seen between and beside the reels.
+#include "core/SoundId.h"
 
 namespace zandor {
 
@@ -13,7 +14,7 @@ class PaylineViewer {
 public:
     explicit PaylineViewer(MainWindow& window) : w(window) {}
 
-    static constexpr int kOpenSound = 128;
+    static constexpr SoundId kOpenSound = SoundId::ScreenOpens;
 
     // Click of viewpaylines.
     void open();

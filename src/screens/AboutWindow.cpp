@@ -8,7 +8,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kOpenSound = 128;
+constexpr SoundId kOpenSound = SoundId::ScreenOpens;
 
 Control& add(ControlTree& tree, const std::string& name, ControlKind kind, Place place)
 {
@@ -83,7 +83,7 @@ void AboutWindow::centreform()
 
 void AboutWindow::open()
 {
-    if (w.st.FreeSpinMode == -1)
+    if (w.can.freeSpinsRunning())
         return;
     attempt([&] { w.sound(kOpenSound); });
     w.enabled = false;

@@ -1,8 +1,6 @@
 #include "ContextMenu.h"
 
-#include "engine/SpinRequest.h"
 #include "features/Gamble.h"
-#include "features/Jackpots.h"
 #include "lifecycle/DisplayModeSwitch.h"
 #include "window/MainWindow.h"
 
@@ -10,7 +8,7 @@ namespace zandor {
 
 bool ContextMenu::busy() const
 {
-    return !w.enabled || spin.underWay() || w.st.FreeSpinMode == -1 || jackpots.running();
+    return !w.enabled || w.can.busy();
 }
 
 bool ContextMenu::enabled(Item item) const
@@ -23,9 +21,9 @@ bool ContextMenu::enabled(Item item) const
         return !busy() && !gamble.open() && c.mnuviewpaytable.enabled();
     case Item::Options:
         // What the options button itself asks, and the button in reach.
-        return !busy() && c.btnoptions.reachable() && w.st.AutoplayState != 10 && !c.gamble.pandouble.shown();
+        return !busy() && c.btnoptions.reachable() && w.can.mayOpenOptions();
     case Item::FullWindow:
-        return w.enabled && !spin.underWay();
+        return w.enabled && !w.can.spinRunning();
     case Item::Quit:
         return w.enabled && c.Image2.enabled();
     }

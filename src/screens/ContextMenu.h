@@ -13,9 +13,7 @@ namespace zandor {
 
 class DisplayModeSwitch;
 class Gamble;
-class Jackpots;
 class MainWindow;
-class SpinRequest;
 
 class ContextMenu {
 public:
@@ -29,8 +27,8 @@ public:
         bool separatorBefore;
     };
 
-    ContextMenu(MainWindow& window, SpinRequest& spin, Jackpots& jackpots, Gamble& gamble, DisplayModeSwitch& display)
-        : w(window), spin(spin), jackpots(jackpots), gamble(gamble), display(display)
+    ContextMenu(MainWindow& window, Gamble& gamble, DisplayModeSwitch& display)
+        : w(window), gamble(gamble), display(display)
     {
     }
 
@@ -53,8 +51,6 @@ private:
     bool busy() const;
 
     MainWindow& w;
-    SpinRequest& spin;
-    Jackpots& jackpots;
     Gamble& gamble;
     DisplayModeSwitch& display;
 };

@@ -8,7 +8,7 @@ namespace zandor {
 
 namespace {
 
-constexpr int kOpenSound = 128;
+constexpr SoundId kOpenSound = SoundId::ScreenOpens;
 constexpr int kTwipsPerPixel = 15;
 constexpr std::uint32_t kFigureInk = 0xFFE46A;
 
@@ -87,7 +87,7 @@ void PayTableWindow::centerForm()
 
 void PayTableWindow::open()
 {
-    if (w.st.FreeSpinMode == -1)
+    if (w.can.freeSpinsRunning())
         return;
     attempt([&] { w.sound(kOpenSound); });
     attempt([&] { w.c.pannomoney.hide(); });

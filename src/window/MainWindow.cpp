@@ -1,26 +1,26 @@
 #include "MainWindow.h"
 
 #include "MainFocus.h"
+#include "PlayDefaults.h"
 
 namespace zandor {
 
 MainWindow::MainWindow(Services services, Modzandor& module) : svc(services), mod(module), c(tree), t(svc.scheduler)
 {
-    st.LinesPlayed = 25;
-    st.CoinsPerLine = 1;
+    PlayDefaults::bet(st);
     MainFocus::arrange(*this, focus);
 }
 
-void MainWindow::sound(int id)
+void MainWindow::sound(SoundId id)
 {
     if (mod.soundonoff == -1)
-        svc.sound.play(id);
+        svc.sound.play(number(id));
 }
 
-void MainWindow::soundLooped(int id)
+void MainWindow::soundLooped(SoundId id)
 {
     if (mod.soundonoff == -1)
-        svc.sound.playLooped(id);
+        svc.sound.playLooped(number(id));
 }
 
 void MainWindow::keyPress(int& keyCode)

@@ -9,8 +9,10 @@
 #include "core/FocusChain.h"
 #include "MainTimers.h"
 #include "Modzandor.h"
+#include "PlayerActions.h"
 #include "Services.h"
 #include "WindowState.h"
+#include "core/SoundId.h"
 
 #include <functional>
 #include <string>
@@ -31,6 +33,8 @@ public:
     MainTimers t;
     // The keyboard focus over the window's controls (MainFocus gives its order).
     FocusChain focus;
+    // What the player may do now, and the controls handed back.
+    PlayerActions can{*this};
 
     std::string caption = "Slots_Zandor";
     // The caption's words before the current player's name.
@@ -50,9 +54,9 @@ public:
     // Let pending events run.
     void doEvents() { svc.scheduler.doEvents(); }
     // Plays a sound when sound is on.
-    void sound(int id);
+    void sound(SoundId id);
     // Plays a sound over and over, when sound is on, until another request.
-    void soundLooped(int id);
+    void soundLooped(SoundId id);
     // A key press seen by the window: with key preview on, the window's handler
     // sees it first and may change the key code, which then reaches the focused
     // control.

@@ -112,7 +112,7 @@ TEST_F(AutoplayTest, SwitchedOnWithTooLittleCreditItIsRefusedAtOnce)
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
     mod.bank = 24;
     autoOn();
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"113", "103"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"ReelsStart", "NoCredit"}));
     EXPECT_TRUE(g().c.pannomoney.visible());
     EXPECT_EQ(st().AutoplayState, 0);
     EXPECT_TRUE(g().t.tmrautospin.enabled()); // ticking without effect

@@ -97,7 +97,14 @@ TEST_P(Reel1BellTest, BellPlaceOfReel1)
     st().FreeSpinsPlayed = c.played;
     // Reel 1 at stop 6: the bell (free strip: Symbol1) in the bottom row, cell 3.
     // Reels 2 to 5 show no Symbol1 and no wild.
-    spin({6, 3, 2, 2, 2});
+    if (st().featureTotalWaiting()) {
+        // No spin button takes a spin over a total waiting to be collected; the
+        // draw itself still reads the strips the state names.
+        random.outcome({6, 3, 2, 2, 2}, 2, 1);
+        game->draw.drawOutcome();
+    } else {
+        spin({6, 3, 2, 2, 2});
+    }
     EXPECT_EQ(st().BellCell, (std::array<std::int16_t, 6>{0, 3, 0, 0, 0, 0}));
     EXPECT_EQ(st().BellCount, c.bellCount);
     for (int line : {3, 5, 7, 13, 16, 19, 25})

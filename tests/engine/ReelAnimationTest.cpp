@@ -100,17 +100,17 @@ TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
     // Reel 1 stop 11 shows its scatter (position 12) in the middle; reel 2 stop 1
     // shows the wild; reel 4 stop 10 its wild; reel 3 stop 1 its scatter; reel 5 stop 9.
     const Case cases[] = {
-        {{1, 3, 3, 3, 1}, {"104", "104", "104", "104", "104"}},
-        {{11, 3, 3, 3, 1}, {"107", "104", "104", "104", "104"}},
-        {{11, 1, 3, 3, 1}, {"107", "104", "108", "104", "104", "104"}},
+        {{1, 3, 3, 3, 1}, {"ReelStop", "ReelStop", "ReelStop", "ReelStop", "ReelStop"}},
+        {{11, 3, 3, 3, 1}, {"ScatterReel1", "ReelStop", "ReelStop", "ReelStop", "ReelStop"}},
+        {{11, 1, 3, 3, 1}, {"ScatterReel1", "ReelStop", "ChimeReel2", "ReelStop", "ReelStop", "ReelStop"}},
         // A lone wild on reel 4 stops with the plain click only.
-        {{1, 3, 3, 10, 1}, {"104", "104", "104", "104", "104"}},
+        {{1, 3, 3, 10, 1}, {"ReelStop", "ReelStop", "ReelStop", "ReelStop", "ReelStop"}},
         // Two scatters and wilds are enough for the sounds of reels 4 and 5.
-        {{11, 3, 3, 10, 1}, {"107", "104", "104", "104", "110", "104"}},
-        {{11, 3, 3, 3, 9}, {"107", "104", "104", "104", "104", "111"}},
-        {{1, 3, 3, 3, 9}, {"104", "104", "104", "104", "104"}},
+        {{11, 3, 3, 10, 1}, {"ScatterReel1", "ReelStop", "ReelStop", "ReelStop", "ChimeReel4", "ReelStop"}},
+        {{11, 3, 3, 3, 9}, {"ScatterReel1", "ReelStop", "ReelStop", "ReelStop", "ReelStop", "ScatterReel5"}},
+        {{1, 3, 3, 3, 9}, {"ReelStop", "ReelStop", "ReelStop", "ReelStop", "ReelStop"}},
         // Last, as its four scatters and wilds start free spins.
-        {{11, 3, 1, 10, 9}, {"107", "104", "104", "109", "104", "110", "104", "111"}},
+        {{11, 3, 1, 10, 9}, {"ScatterReel1", "ReelStop", "ReelStop", "ChimeReel3", "ReelStop", "ChimeReel4", "ReelStop", "ScatterReel5"}},
     };
     for (const Case& c : cases) {
         sound.log.clear();
@@ -118,7 +118,7 @@ TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
         g().c.play(1).press();
         std::vector<std::string> stops;
         for (const auto& s : sound.log)
-            if (s == "104" || (s >= "107" && s <= "111" && s.size() == 3))
+            if (s == "ReelStop" || s.starts_with("ScatterReel") || s.starts_with("ChimeReel"))
                 stops.push_back(s);
         EXPECT_EQ(stops, c.sounds) << c.stops[0] << "," << c.stops[1] << "," << c.stops[2] << "," << c.stops[3]
                                    << "," << c.stops[4];

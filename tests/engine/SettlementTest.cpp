@@ -108,11 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Settlement, PresentationTimersTest,
 
 TEST(WinSoundTest, BandsOfTheSettledWin)
 {
-    const std::pair<int, int> edges[] = {
-        {0, 0},      {1, 105},    {10, 105},   {11, 112},   {21, 112},   {22, 117},   {30, 117},
-        {31, 114},   {40, 114},   {41, 115},   {50, 115},   {51, 117},   {100, 117},  {101, 118},
-        {120, 118},  {121, 119},  {150, 119},  {151, 120},  {200, 120},  {201, 117},  {300, 117},
-        {301, 122},  {600, 122},  {601, 123},  {750, 123},  {751, 126},  {1001, 126}, {30000, 126},
+    using enum SoundId;
+    const std::pair<int, std::optional<SoundId>> edges[] = {
+        {0, std::nullopt},   {1, Celesta},       {10, Celesta},      {11, DingDing},     {21, DingDing},
+        {22, Signature},     {30, Signature},    {31, Arpeggio},     {40, Arpeggio},     {41, LittleTune},
+        {50, LittleTune},    {51, Signature},    {100, Signature},   {101, BrassCall},   {120, BrassCall},
+        {121, CoinsPour},    {150, CoinsPour},   {151, Marimba},     {200, Marimba},     {201, Signature},
+        {300, Signature},    {301, BrassChords}, {600, BrassChords}, {601, BallRattle},  {750, BallRattle},
+        {751, BiggestWin},   {1001, BiggestWin}, {30000, BiggestWin},
     };
     for (const auto& [win, sound] : edges)
         EXPECT_EQ(PayTable::winSound(win), sound) << "win " << win;
@@ -122,11 +125,11 @@ TEST_F(SettlementTest, WinSoundFollowsTheReelStops)
 {
     mod.soundonoff = -1;
     spinAt(kPays64, 25);
-    EXPECT_EQ(sound.log.back(), "117");
+    EXPECT_EQ(sound.log.back(), "Signature");
     run(1000);
     sound.log.clear();
     spinAt(kNoWin, 25);
-    EXPECT_EQ(sound.log.back(), "104"); // reel 5 stopping; no win sound
+    EXPECT_EQ(sound.log.back(), "ReelStop"); // reel 5 stopping; no win sound
 }
 
 struct GambleCase {
@@ -142,10 +145,17 @@ TEST_P(GambleButtonTest, EnabledAfterAPaidWinOutsideFeaturesAndAutoplay)
 {
     const GambleCase& c = GetParam();
     st().FreeSpinsAwarded = c.awarded, st().FreeSpinsPlayed = c.played, st().AutoplayState = c.autoplay;
-    if (c.win)
+    if (st().featureTotalWaiting()) {
+        // No spin button takes a spin over a total waiting to be collected; the
+        // settlement of one drawn all the same still keeps the gamble closed.
+        st().LinesPlayed = 1;
+        queue(c.win ? kSymbol3Pair : kNoWin);
+        game->draw.drawOutcome();
+    } else if (c.win) {
         spinAt(kSymbol3Pair, 1);
-    else
+    } else {
         spinAt(kNoWin, 1);
+    }
     ASSERT_EQ(st().SpinWin, c.win ? 2 : 0);
     EXPECT_EQ(g().c.doublebutton.enabled(), c.enabled);
 }

@@ -63,7 +63,7 @@ TEST_F(SpinRequestTest, OneCoinShortIsRefusedAndAPressByProgramStillSpinsAfterwa
     mod.bank = 49;
     st().AutoplayState = 10;
     bet(2); // 2 coins on 25 lines
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"113", "103"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"ReelsStart", "NoCredit"}));
     EXPECT_TRUE(g().c.pannomoney.visible());
     EXPECT_EQ(st().AutoplayState, 0);
     EXPECT_EQ(st().CoinsPerLine, 2);
@@ -123,7 +123,7 @@ TEST_F(SpinRequestTest, SpaceBarWithTooLittleCreditOnlyShowsTheMessage)
 {
     mod.bank = 24;
     EXPECT_EQ(type(32), 32);
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"103"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"NoCredit"}));
     EXPECT_TRUE(g().c.pannomoney.visible());
     EXPECT_EQ(g().focusRequests, 1);
     EXPECT_EQ(random.draws(), 0);
@@ -189,7 +189,7 @@ TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBe
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(st().CoinsPerLine, 5);
     EXPECT_EQ(g().c.LABWIN.text(), "150"); // no "Good Luck" for a free spin
-    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "113"), 0);
+    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "ReelsStart"), 0);
 }
 
 TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesLuck)

@@ -55,7 +55,7 @@ TEST_F(CreditsTest, CoinsAdd350InFourteenStepsWithTheSpinningCoin)
     EXPECT_FALSE(g().c.dollar1.visible());
     EXPECT_FALSE(g().c.halfcoin1.visible());
     EXPECT_FALSE(g().c.pannomoney.visible());
-    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "102"), 14);
+    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "CoinDrop"), 14);
     EXPECT_EQ(g().c.PANELBANK.text(), "350");
     EXPECT_EQ(g().c.Lblcredit.text(), "$ 3.5");
 }
@@ -76,7 +76,7 @@ TEST_F(CreditsTest, NotesAdd5000WithACutOffClick)
     EXPECT_EQ(mod.bank, 5000);
     EXPECT_EQ(mod.amountinvested, 5000);
     EXPECT_EQ(g().c.Lblcredit.text(), "$ 50");
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"130", "stop"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Click", "stop"}));
     st().FreeSpinMode = -1;
     g().c.notes.mouseDown();
     EXPECT_EQ(mod.bank, 5000);
@@ -176,7 +176,7 @@ TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
     EXPECT_TRUE(g().c.notes.enabled());
     EXPECT_FALSE(g().t.tmrautospin.enabled());
     EXPECT_TRUE(g().keyPreview);
-    EXPECT_EQ(sound.log, std::vector<std::string>{"119"});
+    EXPECT_EQ(sound.log, std::vector<std::string>{"CoinsPour"});
 }
 
 TEST_F(CreditsTest, TakeWinDuringAutoplayLeavesOnlyAutoOffInReach)

@@ -4,6 +4,7 @@
 // record holds everything the player is owed, each coin once.
 #include "FeatureFixture.h"
 #include "lifecycle/PlayerRecord.h"
+#include "window/PlayDefaults.h"
 
 #include <functional>
 #include <memory>
@@ -40,8 +41,7 @@ public:
 
     explicit EndedGame(long endAt, bool goOn = false) : endAt_(endAt), goOn_(goOn)
     {
-        mod.machinepay = 5;
-        mod.reelspeed = 1;
+        PlayDefaults::start(mod);
         mod.bank = kStart;
         mod.amountinvested = kStart;
         game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);

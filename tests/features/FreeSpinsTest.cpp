@@ -78,10 +78,10 @@ TEST_F(FreeSpinsTest, AFirstTriggerHoldsTheWindowSlidesTheBannerInAndKeepsItsWin
     EXPECT_TRUE(g().t.tmrfrees.enabled());
 
     // The trigger sound when won and again when the banner is in, then the music.
-    const auto first121 = std::find(sound.log.begin(), sound.log.end(), "121");
+    const auto first121 = std::find(sound.log.begin(), sound.log.end(), "FeatureFanfare");
     ASSERT_NE(first121, sound.log.end());
     EXPECT_EQ(std::vector<std::string>(first121, sound.log.end()),
-              (std::vector<std::string>{"121", "121", "loop 127"}));
+              (std::vector<std::string>{"FeatureFanfare", "FeatureFanfare", "loop FeatureMusic"}));
 }
 
 TEST_F(FreeSpinsTest, TheAwardedBannerBlinksForTwoSecondsThenTheSpinsLeftShow)
@@ -176,7 +176,7 @@ TEST_F(FreeSpinsTest, AWholeFeaturePlaysItselfCountsDownAndWaitsToBeCollected)
     EXPECT_TRUE(c.btnoptions.enabled());
     EXPECT_EQ(c.LABWIN.text(), "275");
     EXPECT_EQ(c.lblwin.text(), "$ 2.75");
-    EXPECT_EQ(count("125"), 1);
+    EXPECT_EQ(count("JackpotBell"), 1);
 
     // Spin requests stay ignored while the total waits to be collected.
     run(200);
@@ -295,9 +295,9 @@ TEST_F(FreeSpinsTest, ARetriggerOnTheLastFreeSpinAddsElevenWithoutRestartingTheM
     EXPECT_EQ(st().FeatureWin, 125 + 250);
     EXPECT_FALSE(g().c.takewin.visible());
     EXPECT_GE(clock.paused, 2 * 5000); // the retrigger holds the window too
-    EXPECT_EQ(count("121"), 0);
-    EXPECT_EQ(count("loop 127"), 0);
-    EXPECT_EQ(count("125"), 0);
+    EXPECT_EQ(count("FeatureFanfare"), 0);
+    EXPECT_EQ(count("loop FeatureMusic"), 0);
+    EXPECT_EQ(count("JackpotBell"), 0);
     run(2000);
     EXPECT_EQ(g().c.spinsleft.text(), "11");
 
@@ -355,6 +355,86 @@ TEST_F(FreeSpinsTest, FreeSpinsKeepTheTriggeringBetWhateverTheCredit)
     EXPECT_EQ(st().LinesPlayed, 5);
     EXPECT_EQ(mod.bank, 0);
     EXPECT_FALSE(g().c.pannomoney.visible());
+}
+
+
+// Every draw of the multiplier, played through a free spin whose wild draws it:
+// the multiplier it gives and the first picture of its badge.
+struct DrawCase {
+    int from, to; // draws
+    int multiplier, frame;
+};
+constexpr DrawCase kDrawBands[] = {{1, 1, 10, 18}, {2, 5, 5, 14}, {6, 14, 3, 10}, {15, 25, 2, 6}};
+
+class MultiplierDrawTest : public FreeSpinsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MultiplierDrawTest, EachDrawGivesItsMultiplier)
+{
+    const int draw = GetParam();
+    const auto band = std::find_if(std::begin(kDrawBands), std::end(kDrawBands),
+                                   [&](const DrawCase& b) { return draw >= b.from && draw <= b.to; });
+    ASSERT_NE(band, std::end(kDrawBands));
+    spinAt(kThreeScatters, 25);
+    queueFree(kFreeWild5, draw);
+    ASSERT_TRUE(nextFreeSpin());
+    EXPECT_EQ(st().FreeSpinMultiplier, band->multiplier);
+    EXPECT_EQ(st().MultiplierFrame, band->frame);
+    EXPECT_EQ(st().SpinWin, 5 * band->multiplier);
+    EXPECT_EQ(st().FeatureWin, 125 + 5 * band->multiplier);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeSpins, MultiplierDrawTest, ::testing::Range(1, FreeSpinRules::kDrawRange + 1));
+
+TEST_F(FreeSpinsTest, ARetriggerKeepsTheSpinsLeftHiddenWhileTheAwardedBannerShows)
+{
+    spinAt(kThreeScatters, 25);
+    queueFree(kFreeNothing);
+    ASSERT_TRUE(nextFreeSpin());
+    ASSERT_TRUE(g().c.spinsleft.visible());
+    queueFree(kFreeRetrigger, 15);
+    ASSERT_TRUE(nextFreeSpin());
+    ASSERT_EQ(st().FreeSpinsAwarded, 22);
+    // The awarded banner blinks for two seconds; the number waits for its end.
+    ASSERT_TRUE(g().t.tmrfrees.enabled());
+    for (int ms = 0; ms < 5000 && g().t.tmrfrees.enabled(); ms += 100) {
+        EXPECT_FALSE(g().c.spinsleft.visible()) << ms << " ms";
+        EXPECT_FALSE(g().c.ctrlfreesleft1.visible()) << ms << " ms";
+        run(100);
+    }
+    EXPECT_FALSE(g().t.tmrfrees.enabled());
+    EXPECT_TRUE(g().c.spinsleft.visible());
+    EXPECT_EQ(g().c.spinsleft.text(), "19"); // 22 awarded, 3 played (the trigger counts as one)
+}
+
+TEST_F(FreeSpinsTest, AfterAFeatureCollectedByHandAutoplayGoesOnAndOffAgain)
+{
+    spinAt(kThreeScatters, 25);
+    for (int k = 1; k <= 10; ++k) {
+        queueFree(kFreeNothing);
+        ASSERT_TRUE(nextFreeSpin()) << k;
+    }
+    auto& c = g().c;
+    ASSERT_TRUE(c.takewin.reachable());
+    c.takewin.click();
+    EXPECT_TRUE(c.autoplayon.reachable());
+    EXPECT_TRUE(g().keyPreview);
+
+    // On: the notice, then the current bet spins at once.
+    queue(kNothing);
+    c.autoplayon.mouseDown();
+    c.autoplayon.mouseUp();
+    EXPECT_EQ(st().AutoplayState, 10);
+    EXPECT_TRUE(g().t.tmrautospin.enabled());
+    EXPECT_TRUE(c.autoplayoff.reachable());
+    EXPECT_EQ(mod.games, 2);
+    // Off: the timer stops and the controls come back.
+    c.autoplayoff.mouseDown();
+    c.autoplayoff.mouseUp();
+    EXPECT_EQ(st().AutoplayState, 0);
+    EXPECT_FALSE(g().t.tmrautospin.enabled());
+    EXPECT_TRUE(c.pplay(1).reachable());
+    EXPECT_TRUE(c.btnoptions.enabled());
+    EXPECT_TRUE(c.autoplayon.reachable());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
+#include "window/PlayDefaults.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
@@ -41,8 +42,7 @@ class GambleRun {
 public:
     explicit GambleRun(RandomSource& random)
     {
-        mod.machinepay = 5;
-        mod.reelspeed = 1;
+        PlayDefaults::start(mod);
         game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
     }
 

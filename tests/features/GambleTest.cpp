@@ -159,7 +159,7 @@ TEST_F(GambleTest, AHundredCoinWinDoubledOnRedAndCollected)
     g().c.play.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
     EXPECT_EQ(g().focusRequests, focus + 1);
     EXPECT_TRUE(g().keyPreview);
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"130", "130", "114", "115"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Click", "Click", "Arpeggio", "LittleTune"}));
     EXPECT_EQ(random.left(), 0u);
 }
 
@@ -184,7 +184,7 @@ TEST_F(GambleTest, HeartsLosesOnDiamondsAndTheWindowPausesThreeSeconds)
     EXPECT_EQ(guessesInReach(), std::vector<std::string>{});
     EXPECT_FALSE(g().c.doublebutton.enabled());
     EXPECT_TRUE(g().keyPreview);
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"130", "130", "106"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Click", "Click", "GambleLost"}));
 
     // Fifteen reveal frames of 50 ms and the three seconds, all holding timers
     // and input; the banner's slide holds them too.
@@ -213,8 +213,8 @@ TEST_F(GambleTest, EachGuessWinsOnItsCardsWithItsSound)
         const char* sound;
     };
     const Case cases[] = {
-        {"betred", 2, "1010", "114"},   {"betblack", 2, "0101", "117"},  {"suitbet1", 4, "1000", "117"},
-        {"suitbet2", 4, "0100", "117"}, {"suitbet3", 4, "0010", "120"}, {"suitbet4", 4, "0001", "115"},
+        {"betred", 2, "1010", "Arpeggio"},   {"betblack", 2, "0101", "Signature"},  {"suitbet1", 4, "1000", "Signature"},
+        {"suitbet2", 4, "0100", "Signature"}, {"suitbet3", 4, "0010", "Marimba"}, {"suitbet4", 4, "0001", "LittleTune"},
     };
     for (const Case& k : cases) {
         Control& button = std::string(k.name).starts_with("suitbet") ? gc().suitbet(k.name[7] - '0')
@@ -228,7 +228,7 @@ TEST_F(GambleTest, EachGuessWinsOnItsCardsWithItsSound)
             guess(button, card);
             EXPECT_EQ(st().GambleStake, won ? 10 * k.times : 10) << what;
             EXPECT_EQ(gc().pandouble.visible(), won) << what;
-            EXPECT_EQ(sound.log.back(), won ? k.sound : "106") << what;
+            EXPECT_EQ(sound.log.back(), won ? k.sound : "GambleLost") << what;
             if (won)
                 gc().cancelbet.click();
             EXPECT_EQ(mod.bank, won ? 100 + 10 * k.times : 100) << what;

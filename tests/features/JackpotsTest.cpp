@@ -79,7 +79,7 @@ TEST_F(JackpotsTest, ThreeCountingBellsSwingForFiveSecondsThenTheFrameCoversTheR
     }
     EXPECT_EQ(*std::min_element(frames.begin(), frames.end()), 2);
     EXPECT_EQ(*std::max_element(frames.begin(), frames.end()), 7);
-    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "131"), 9); // once per swing of six
+    EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "BellSymbol"), 9); // once per swing of six
     run(200);
     EXPECT_TRUE(g().c.jackpotframe.visible());
     EXPECT_FALSE(g().t.tmrbell.enabled());
@@ -138,8 +138,8 @@ TEST_P(BallRunTest, TheBallRunsRoundSlowsDownStopsAndThePoolIsPaid)
     EXPECT_EQ(g().c.jackpotball11.place().top, JackpotRules::kStationTable[b.target].top);
     const auto stopAt = std::find(sound.log.begin(), sound.log.end(), "stop");
     ASSERT_NE(stopAt, sound.log.end());
-    EXPECT_EQ(*(stopAt - 1), "loop 123");
-    EXPECT_EQ(*(stopAt + 1), "125");
+    EXPECT_EQ(*(stopAt - 1), "loop BallRattle");
+    EXPECT_EQ(*(stopAt + 1), "JackpotBell");
 
     // Six seconds of the won tier's sparkle while the ball blinks its colours.
     ASSERT_EQ(pictures.size(), 60u);
@@ -265,6 +265,51 @@ TEST_F(JackpotsTest, AJackpotAndFreeSpinsFromOneSpinPlayTheJackpotFirst)
     ASSERT_TRUE(nextFreeSpin());
     EXPECT_GE(clock.now() - paidAt, 2500);
     EXPECT_EQ(st().FeatureWin, 125 + 15);
+}
+
+
+// Every station of the ball's path and the tier it pays, played through a ball
+// run that stops there.
+constexpr JackpotRules::Tier kTierOfStation[17] = {
+    JackpotRules::Minor, // no station 0
+    JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Grand, JackpotRules::Minor,
+    JackpotRules::Minor, JackpotRules::Major, JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Major,
+    JackpotRules::Minor, JackpotRules::Minor, JackpotRules::Major, JackpotRules::Minor, JackpotRules::Minor,
+    JackpotRules::Minor,
+};
+
+class StationTest : public JackpotsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StationTest, EachStationPaysItsTier)
+{
+    const int station = GetParam();
+    const JackpotRules::Tier tier = kTierOfStation[station];
+    const std::int32_t pools[3] = {mod.minor, mod.major, mod.grand};
+    bells(station == 1 ? 16 : station - 1, station);
+    untilJackpotPaid();
+    ASSERT_FALSE(game->jackpots.running());
+    EXPECT_EQ(st().BallStation, station);
+    const std::int16_t won[3] = {mod.minorwon, mod.majorwon, mod.grandwon};
+    for (int t = 0; t < 3; ++t)
+        EXPECT_EQ(won[t], t == tier ? 1 : 0) << "tier " << t;
+    EXPECT_EQ(mod.JackpotAward, JackpotRules::grown(tier, pools[tier]));
+    EXPECT_EQ(mod.bank, 10000 - 25 + mod.JackpotAward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jackpots, StationTest, ::testing::Range(1, JackpotRules::kStations + 1));
+
+TEST_F(JackpotsTest, TheBallStopsTheSoundWhateverTheSoundSetting)
+{
+    for (const std::int16_t setting : {std::int16_t{0}, std::int16_t{-1}}) {
+        SCOPED_TRACE(setting);
+        mod.soundonoff = setting;
+        sound.log.clear();
+        bells(5, 9);
+        untilJackpotPaid();
+        ASSERT_FALSE(game->jackpots.running());
+        EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "stop"), 1);
+        run(3000); // the pause before the next paid spin
+    }
 }
 
 } // namespace

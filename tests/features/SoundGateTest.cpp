@@ -36,15 +36,15 @@ TEST_F(SoundGateTest, WithSoundOnEveryEventOfTheSessionIsHeard)
 {
     mod.soundonoff = -1;
     session();
-    EXPECT_EQ(sound.log.front(), "103");
-    EXPECT_EQ(count("102"), 14);
-    const auto click = std::find(sound.log.begin(), sound.log.end(), "130");
+    EXPECT_EQ(sound.log.front(), "NoCredit");
+    EXPECT_EQ(count("CoinDrop"), 14);
+    const auto click = std::find(sound.log.begin(), sound.log.end(), "Click");
     ASSERT_NE(click, sound.log.end());
     EXPECT_EQ(*(click + 1), "stop"); // the notes' click is cut off at once
-    EXPECT_EQ(count("113"), 1);
-    EXPECT_EQ(count("104") + count("107"), 5);
-    EXPECT_EQ(count("108"), 1);
-    EXPECT_EQ(sound.log.back(), "117"); // the win of 64
+    EXPECT_EQ(count("ReelsStart"), 1);
+    EXPECT_EQ(count("ReelStop") + count("ScatterReel1"), 5);
+    EXPECT_EQ(count("ChimeReel2"), 1);
+    EXPECT_EQ(sound.log.back(), "Signature"); // the win of 64
 }
 
 TEST_F(SoundGateTest, WithSoundOffOnlyTheNotesStopIsRequested)

@@ -152,7 +152,7 @@ TEST_F(GameLifecycleTest, StartUpLoadsSlotOneAndShowsItsNameCreditAndPools)
     EXPECT_EQ(g().c.lblminor.text(), "$ 0.07");
     EXPECT_EQ(mod.machinepay, 5);
     EXPECT_EQ(mod.reelspeed, 1);
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"117"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Signature"}));
 }
 
 TEST_F(GameLifecycleTest, TheSoundBankLoadsAfterTheWindowShowsAndBeforeTheRecord)
@@ -191,7 +191,7 @@ TEST_F(GameLifecycleTest, TheExitPictureSavesRestoresStopsTimersAndEndsAndItsClo
     g().c.Image2.click();
 
     // Sound off, yet the exit click plays, once per run.
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"130", "130"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Click", "Click"}));
     EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close", "restore"}));
     EXPECT_EQ(saved("1", "bank"), "1234");
     EXPECT_EQ(saved("1", "currentplayer"), "Zed");
@@ -207,7 +207,7 @@ TEST_F(GameLifecycleTest, TheCloseBoxEndsTheGameOnce)
     life->load();
     host.log.clear();
     life->queryUnload();
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"130"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Click"}));
     EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
     EXPECT_EQ(store.values.size(), 17u);
 }
@@ -249,7 +249,7 @@ TEST_F(GameLifecycleTest, EveryStepOfTheEndRunsWhenTheSaveFails)
     host.log.clear();
     g().t.tmrautospin.start();
     life->endGame();
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"130"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"Click"}));
     EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
     EXPECT_FALSE(g().t.tmrautospin.enabled());
 }

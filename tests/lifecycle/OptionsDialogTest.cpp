@@ -137,7 +137,7 @@ TEST_F(OptionsTest, OpeningShowsTheSlotsTheSettingsAndTheStatisticsOverADisabled
     EXPECT_TRUE(win().loaded);
     EXPECT_EQ(win().caption, "Zandor Options");
     EXPECT_EQ(host.log, (Log{kShown}));
-    EXPECT_EQ(sound.log, (Log{"130"}));
+    EXPECT_EQ(sound.log, (Log{"Click"}));
     EXPECT_FALSE(g().enabled);
     EXPECT_FALSE(g().c.doublebutton.enabled());
     EXPECT_TRUE(g().c.btnoptions.visible()); // its release shows it again
@@ -649,6 +649,21 @@ TEST_F(OptionsTest, AStoreThatFailsLeavesTheWindowWorking)
     o().btnokplayer.click();
     EXPECT_FALSE(win().loaded);
     EXPECT_TRUE(g().enabled);
+}
+
+
+TEST_F(OptionsTest, APlayerWithOneGameSeesTheStatistics)
+{
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"currentplayer", "Bo"}, {"games", "1"}, {"wager", "25"}, {"total", "10"}, {"bank", "985"},
+             {"amountinvested", "1000"}})
+        put("1", key, value);
+    start();
+    open();
+    EXPECT_EQ(o().lblgames.text(), "Games Played            1");
+    EXPECT_EQ(o().lblwager.text(), "Total Wagered           25");
+    EXPECT_EQ(o().lbltotalwon.text(), "Total Won                   10");
+    EXPECT_EQ(o().lblreturned.text(), "Returned To Player     % 40");
 }
 
 } // namespace

@@ -95,7 +95,7 @@ TEST_F(QtWindowHostTest, TheCloseBoxSavesOnceAndEndsTheProgram)
         QCloseEvent request; // what the window manager sends for the close box
         QCoreApplication::sendEvent(window.windowHandle(), &request);
     }));
-    EXPECT_EQ(sound.log, (Sounds{"130"}));
+    EXPECT_EQ(sound.log, (Sounds{"Click"}));
     EXPECT_EQ(savedBank(), "777");
     EXPECT_FALSE(window.isVisible());
 }
@@ -103,7 +103,7 @@ TEST_F(QtWindowHostTest, TheCloseBoxSavesOnceAndEndsTheProgram)
 TEST_F(QtWindowHostTest, TheExitPictureEndsTheGameAndItsCloseRunsEndGameOnceMore)
 {
     ASSERT_TRUE(runUntilQuit([&] { game.window.c.Image2.click(); }));
-    EXPECT_EQ(sound.log, (Sounds{"130", "130"}));
+    EXPECT_EQ(sound.log, (Sounds{"Click", "Click"}));
     EXPECT_EQ(savedBank(), "777");
     EXPECT_FALSE(window.isVisible());
 }

@@ -201,4 +201,22 @@ TEST_F(FlashCycleTest, TheNextSpinClearsThePresentation)
         EXPECT_FALSE(cellShown(cell)) << cell;
 }
 
+
+TEST_F(FlashCycleTest, ALineButtonPressedAfterAnOffTickLeavesTheNextTickOff)
+{
+    spinAt(kLines3And7, 10);
+    recordFlash();
+    runFlashTicks(1);
+    ASSERT_EQ(sequence(), "3-");
+    g().c.payline(2).mouseDown(); // 5 lines: line 3 still wins
+    g().c.payline(2).mouseUp();
+    // Without the press the next tick would be an on one.
+    runFlashTicks(1);
+    EXPECT_EQ(sequence(1), "3-");
+    EXPECT_FALSE(g().c.Lineflash(1).visible());
+    runFlashTicks(1);
+    EXPECT_EQ(sequence(2), "3+");
+    EXPECT_TRUE(g().c.Lineflash(1).visible());
+}
+
 } // namespace

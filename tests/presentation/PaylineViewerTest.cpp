@@ -45,7 +45,7 @@ TEST_F(PaylineViewerTest, OpeningHidesTheGameAndStopsTheFlash)
     game->viewer.open();
 
     auto& c = g().c;
-    EXPECT_EQ(sound.log, (std::vector<std::string>{"128"}));
+    EXPECT_EQ(sound.log, (std::vector<std::string>{"ScreenOpens"}));
     for (int r = 1; r <= 5; ++r) {
         EXPECT_FALSE(c.Picture[r]->visible()) << r;
         EXPECT_FALSE(c.reel[r]->visible()) << r;
@@ -164,6 +164,27 @@ TEST_F(PaylineViewerTest, ATotalWaitingToBeCollectedIsStillWaitingAfterwards)
     game->viewer.open();
     g().c.Btnreturn2game.click();
     EXPECT_FALSE(g().c.takewin.visible());
+}
+
+
+TEST_F(PaylineViewerTest, EverySegmentIsDrawnExactlyWhereTheTablePlacesIt)
+{
+    game->viewer.open();
+    auto& c = g().c;
+    for (int n = 1; n <= PaylineDrawing::kLines; ++n) {
+        SCOPED_TRACE("line " + std::to_string(n));
+        c.lin(n).mouseMove();
+        const PaylineDrawing::Line& l = PaylineDrawing::line(n);
+        for (int k = 1; k <= PaylineDrawing::kMaxSegments; ++k) {
+            const Control& drawn = c.Lineflash(k);
+            EXPECT_EQ(drawn.visible(), k <= l.segmentCount) << "segment " << k;
+            if (k > l.segmentCount)
+                continue;
+            const auto& s = l.segments[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(drawn.ends(), (LineEnds{s.x1, s.y1, s.x2, s.y2})) << "segment " << k;
+            EXPECT_EQ(drawn.colour(), l.colour) << "segment " << k;
+        }
+    }
 }
 
 } // namespace

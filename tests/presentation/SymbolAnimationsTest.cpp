@@ -187,4 +187,22 @@ TEST_F(SymbolAnimationsTest, OneScatterDoesNotTurn)
     EXPECT_FALSE(cellShown(7));
 }
 
+
+TEST_F(SymbolAnimationsTest, ABaseGameWildOnReelFourAlternatesLikeThoseOnReelsTwoAndThree)
+{
+    // The wild of reel 3 (cell 8) on line 1, four in a row.
+    spinAt(kWild8Line1, 25);
+    ASSERT_LT(st().ScatterCount, 2);
+    const auto three = frames(8, 4, [&] { game->symbols.wildTick(); });
+    const bool threeShown = cellShown(8);
+    // Line 1: three of symbol 1 and the wild of reel 4 (cell 11); nothing else special.
+    spinAt({1, 5, 13, 10, 1}, 25);
+    ASSERT_EQ(st().WildCell[4], 11);
+    ASSERT_LT(st().ScatterCount, 2);
+    const auto four = frames(11, 4, [&] { game->symbols.wildTick(); });
+    EXPECT_EQ(four, three);
+    EXPECT_EQ(four, (std::vector<PictureRef>{wild(1), wild(2), wild(1), wild(2)}));
+    EXPECT_EQ(cellShown(11), threeShown); // seen once the flash shows the box
+}
+
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(AboutWindowTest, OpensShowingItsTopPartOverADisabledMainWindow)
     EXPECT_TRUE(about().loaded);
     EXPECT_FALSE(g().enabled);
     EXPECT_EQ(host.log, std::vector<std::string>{"show aboutzandor"});
-    EXPECT_EQ(sound.log, std::vector<std::string>{"128"});
+    EXPECT_EQ(sound.log, std::vector<std::string>{"ScreenOpens"});
     EXPECT_FALSE(g().c.menupic.visible());
     EXPECT_EQ(about().caption, "About slots_zandor");
     // Only the top part shows, at the screen's corner.

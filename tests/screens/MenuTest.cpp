@@ -96,7 +96,7 @@ TEST_F(MenuTest, ExitEndsTheGameAndSavesThePlayer)
 
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "4321");
     EXPECT_EQ(host.log.back(), "close");
-    EXPECT_EQ(sound.log.back(), "130"); // the exit sound, whatever the sound setting
+    EXPECT_EQ(sound.log.back(), "Click"); // the exit sound, whatever the sound setting
     EXPECT_TRUE(scheduler.halted());
 }
 

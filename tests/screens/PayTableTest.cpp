@@ -33,7 +33,7 @@ TEST_F(PayTableTest, OpensAtTheScreensCornerOverADisabledMainWindow)
     EXPECT_TRUE(pays().loaded);
     EXPECT_FALSE(g().enabled);
     EXPECT_EQ(host.log, std::vector<std::string>{"show zandorpays"});
-    EXPECT_EQ(sound.log, std::vector<std::string>{"128"});
+    EXPECT_EQ(sound.log, std::vector<std::string>{"ScreenOpens"});
     EXPECT_FALSE(g().c.pannomoney.visible());
     EXPECT_FALSE(g().c.menupic.visible());
     EXPECT_EQ(pays().caption, "ZANDOR PAYTABLE");

@@ -10,6 +10,7 @@
 #include "core/MemorySettingsStore.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
+#include "window/PlayDefaults.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,8 +24,7 @@ class BasicGameWorld {
 public:
     BasicGameWorld()
     {
-        mod.machinepay = 5;
-        mod.reelspeed = 1;
+        PlayDefaults::start(mod);
         game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host, links, history}, mod);
     }
 

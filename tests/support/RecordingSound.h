@@ -1,4 +1,5 @@
 #pragma once
+#include "core/SoundId.h"
 #include "core/SoundOutput.h"
 
 #include <string>
@@ -6,11 +7,17 @@
 
 namespace zandor::test {
 
-// Remembers every request: "102", "loop 127", "stop".
+// Remembers every request by the sound's name: "CoinDrop", "loop FeatureMusic",
+// "stop" (a number that is no sound of the game as its digits).
 class RecordingSound : public SoundOutput {
 public:
-    void play(int sound) override { log.push_back(std::to_string(sound)); }
-    void playLooped(int sound) override { log.push_back("loop " + std::to_string(sound)); }
+    static std::string name(int sound)
+    {
+        const std::string_view n = soundName(sound);
+        return n.empty() ? std::to_string(sound) : std::string(n);
+    }
+    void play(int sound) override { log.push_back(name(sound)); }
+    void playLooped(int sound) override { log.push_back("loop " + name(sound)); }
     void stop() override { log.push_back("stop"); }
     std::vector<std::string> log;
 };

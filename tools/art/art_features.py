@@ -6,10 +6,12 @@ wide and 1/15 px per unit high; controls inside a picture box are placed in twip
 (1/15 px both ways).
 """
 import math
+import os
+import re
 
 from art_common import GOLD_INK, gold_caption, gold_frame, materials
 from geom import clip_box
-from svglib import (circle, darken, ellipse, g, lettering, lighten, n, path, poly_d, rect, rrect_c, sparkle_d,
+from svglib import (ROOT, circle, darken, ellipse, g, lettering, lighten, n, path, poly_d, rect, rrect_c, sparkle_d,
                     star_d, translate)
 
 LAYOUT_X = 800 / 12300
@@ -66,12 +68,22 @@ def banners(doc):
 FRAME_W, FRAME_H = layout_w(10095), round(5790 / 15)    # 657 x 386
 BALL_W, BALL_H = 104, 108                                # ball centred at (52, 54)
 BALL_CX, BALL_CY = 52, 54
-# The stations of the ball (left, top of the ball picture in twips, tier), clockwise from
-# the top left; the game's station table.
-STATIONS = [(-50, -120, "minor"), (1700, -120, "minor"), (3300, -120, "minor"), (5050, -120, "grand"),
-            (6700, -120, "minor"), (8350, -120, "minor"), (8350, 1300, "major"), (8350, 2650, "minor"),
-            (8350, 4050, "minor"), (6700, 4050, "major"), (5050, 4050, "minor"), (3300, 4050, "minor"),
-            (1700, 4050, "major"), (-50, 4050, "minor"), (-50, 2650, "minor"), (-50, 1300, "minor")]
+
+
+def station_table():
+    """The stations of the ball (left, top of the ball picture in twips, tier), clockwise
+    from the top left, read from the game's own table (JackpotRules::kStationTable)."""
+    with open(os.path.join(ROOT, "src", "features", "rules", "JackpotRules.h"), encoding="utf-8") as f:
+        text = f.read()
+    body = re.search(r"kStationTable\{\{(.*?)\}\};", text, re.S).group(1)
+    rows = re.findall(r"\{\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(Minor|Major|Grand)\s*\}", body)
+    # the first row is the unused station 0
+    stations = [(int(left), int(top), tier.lower()) for left, top, tier in rows[1:]]
+    assert len(stations) == 16, stations
+    return stations
+
+
+STATIONS = station_table()
 TIERS = {"grand": ("GRAND", "#d0142e"), "major": ("MAJOR", "#3a3ad8"), "minor": ("MINOR", "#11924a")}
 PICTURE = (120, 2600 / 15, 420, 100)                     # jackpotpicture: 1800,2600 twips
 

@@ -11,6 +11,7 @@
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
+#include "window/PlayDefaults.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,8 +27,7 @@ using namespace zandor;
 struct Game {
     Game()
     {
-        mod.machinepay = 5;
-        mod.reelspeed = 1;
+        PlayDefaults::start(mod);
         mod.bank = 5000;
         game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
         game->credits.refreshCredit();

@@ -4,6 +4,7 @@
 #include "core/VirtualClock.h"
 #include "engine/rules/OutcomeRecorder.h"
 #include "game/Zandor.h"
+#include "window/PlayDefaults.h"
 
 #include <memory>
 
@@ -36,8 +37,7 @@ std::vector<int> DrawSamples::cards(RandomSource& random, long count)
     MemorySettingsStore store;
     NoWindowHost host;
     Modzandor mod;
-    mod.machinepay = 5;
-    mod.reelspeed = 1;
+    PlayDefaults::start(mod);
     auto game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
     MainWindow& w = game->window;
     std::vector<int> cards;

@@ -10,6 +10,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
+#include "window/PlayDefaults.h"
 
 #include <algorithm>
 #include <deque>
@@ -49,8 +50,7 @@ public:
     HistoryPlayer(HistoryStore& store, unsigned seed)
         : random_(seed), choices_(seed), scheduler_(clock_)
     {
-        mod_.machinepay = 5;
-        mod_.reelspeed = 1;
+        PlayDefaults::start(mod_);
         mod_.currentplayer = "Zandor";
         game = std::make_unique<Zandor>(Services{scheduler_, random_, sound_, dialogs_, settings_, host_, noLinks(), store},
                                         mod_);

@@ -14,7 +14,8 @@ std::vector<WinBands::Band> readBands()
 {
     std::vector<WinBands::Band> bands;
     for (std::int64_t w = 0; w <= kScanLimit; ++w) {
-        const int sound = PayTable::winSound(static_cast<std::int32_t>(w));
+        const auto played = PayTable::winSound(static_cast<std::int32_t>(w));
+        const int sound = played ? number(*played) : 0;
         if (bands.empty() || bands.back().sound != sound) {
             if (!bands.empty())
                 bands.back().high = w - 1;

@@ -9,6 +9,7 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
+#include "window/PlayDefaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +48,7 @@ private:
 struct Shots {
     explicit Shots(QString folder) : dir(std::move(folder))
     {
-        mod.machinepay = 5;
-        mod.reelspeed = 1;
+        PlayDefaults::start(mod);
         game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
         window = std::make_unique<GameWindow>(game->window);
         window->resize(800, 600);

@@ -9,7 +9,6 @@ across all of them.
 Prints one line per sound and exits with 1 when anything is wrong.
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -19,16 +18,14 @@ import measure as m  # noqa: E402
 
 
 def game_sound_numbers(root):
-    """The sound numbers of the game's own bank (src/lifecycle/SoundBank.h)."""
-    with open(os.path.join(root, "src", "lifecycle", "SoundBank.h")) as f:
-        found = re.search(r"kSounds\{([0-9,\s]+)\}", f.read())
-    return [int(n) for n in found.group(1).split(",")] if found else []
+    """The game's sounds (src/core/SoundId.h): [(name, number)]."""
+    return bank.game_sounds(root)
 
 
 def check(folder, root):
     faults, loud = [], {}
     game = game_sound_numbers(root)
-    if game != [s.id for s in bank.SOUNDS]:
+    if game != [(s.name, s.id) for s in bank.SOUNDS]:
         faults.append(f"bank.py lists other sounds than the game's bank: {game}")
     expected = {bank.file_name(s.id) for s in bank.SOUNDS}
     present = {f for f in os.listdir(folder) if f.lower().endswith(".wav")}

@@ -6,7 +6,7 @@ Pure Python 3 (standard library only). Every sound renders the same each time
 byte for byte. Run from anywhere:
 
     /usr/bin/python3 tools/sound/make_sounds.py            # all 27
-    /usr/bin/python3 tools/sound/make_sounds.py 104 127    # some of them
+    /usr/bin/python3 tools/sound/make_sounds.py 104 127    # some of them (numbers or names)
 
 Mastering, the same for every sound: a low cut against any DC, one common
 loudness (the loudest 0.4 s, K-weighted), a peak limiter under the ceiling,
@@ -90,7 +90,7 @@ def quantise(x, bits, seed):
 def render(sound):
     rate, n = sound.rate, bank.frames(sound)
     tr = Track(rate, n)
-    hints = RECIPES[sound.id](tr, rng_for(sound.id)) or {}
+    hints = RECIPES[sound.name](tr, rng_for(sound.id)) or {}
     x = tr.x[:n] + [0.0] * max(0, n - len(tr.x))
     x = highpass(x, rate, 25.0)
     x = level(x, rate, hints.get("gain", 0.0))
@@ -112,7 +112,7 @@ def write(sound, data):
 def main(only):
     os.makedirs(OUT, exist_ok=True)
     for sound in bank.SOUNDS:
-        if only and str(sound.id) not in only:
+        if only and str(sound.id) not in only and sound.name not in only:
             continue
         path = write(sound, render(sound))
         print(f"{os.path.basename(path)}: {os.path.getsize(path)} bytes, {sound.role}")

@@ -38,13 +38,13 @@ def reel_stop(tr, rng):
 
 # The reels' scatter and wild chimes climb a whole-tone ladder, so each
 # further reel that lands a special symbol raises the suspense.
-LADDER = {107: "E5", 108: "F#5", 109: "G#5", 110: "A#5", 111: "C6"}
+LADDER = {"ScatterReel1": "E5", "ChimeReel2": "F#5", "ChimeReel3": "G#5", "ChimeReel4": "A#5", "ScatterReel5": "C6"}
 
 
-def special_stop(sound_id):
+def special_stop(name):
     def recipe(tr, rng):
         r = tr.rate
-        base = hz(LADDER[sound_id])
+        base = hz(LADDER[name])
         tr.add(0.0, thump(r, 170.0, 70.0, 0.12, decay=28.0), 0.45)
         # an augmented chord rolled upwards, then a sparkle above it
         for k, ratio in enumerate((1.0, 2 ** (4 / 12), 2 ** (8 / 12), 2.0)):
@@ -114,16 +114,16 @@ def bell_symbol(tr, rng):
 
 
 RECIPES = {
-    102: coin_drop,
-    103: no_credit,
-    104: reel_stop,
-    107: special_stop(107),
-    108: special_stop(108),
-    109: special_stop(109),
-    110: special_stop(110),
-    111: special_stop(111),
-    113: spin_start,
-    128: screen_open,
-    130: click,
-    131: bell_symbol,
+    "CoinDrop": coin_drop,
+    "NoCredit": no_credit,
+    "ReelStop": reel_stop,
+    "ScatterReel1": special_stop("ScatterReel1"),
+    "ChimeReel2": special_stop("ChimeReel2"),
+    "ChimeReel3": special_stop("ChimeReel3"),
+    "ChimeReel4": special_stop("ChimeReel4"),
+    "ScatterReel5": special_stop("ScatterReel5"),
+    "ReelsStart": spin_start,
+    "ScreenOpens": screen_open,
+    "Click": click,
+    "BellSymbol": bell_symbol,
 }

@@ -129,6 +129,6 @@ def feature_loop(tr, rng):
 
 
 RECIPES = {
-    121: feature_fanfare,
-    127: feature_loop,
+    "FeatureFanfare": feature_fanfare,
+    "FeatureMusic": feature_loop,
 }

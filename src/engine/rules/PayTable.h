@@ -1,8 +1,11 @@
 #pragma once
 // What wins pay: line pays by symbol and count, scatter pays by count, and the
 // sound that greets a paid spin's win.
+#include "core/SoundId.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace zandor {
 
@@ -52,8 +55,8 @@ struct PayTable {
                 top = pay > top ? pay : top;
         return top;
     }
-    // Sound resource played for a settled paid win (0 for none).
-    static int winSound(std::int32_t spinWin);
+    // Sound played for a settled paid win (none for no win).
+    static std::optional<SoundId> winSound(std::int32_t spinWin);
 
 private:
     // Rows Symbol1..Symbol10, columns count 2..5.

@@ -11,14 +11,15 @@ namespace zandor {
 struct JackpotRules {
     enum Tier { Minor, Major, Grand };
     static constexpr int kStations = 16;
-    static constexpr std::array<int, 3> kStationsPerTier{12, 3, 1};
     static constexpr std::array<long long, 3> kSeed{2000, 200000, 2000000};
     static constexpr std::array<long long, 3> kGrowth{20, 30, 50};
     // Bells that start a jackpot: more than two.
     static constexpr int kBellsNeeded = 3;
 
     // The ball's path: station s (1..16) clockwise from the top left corner of the
-    // jackpot frame, the ball's place there in twips, and the tier it wins.
+    // jackpot frame, the ball's place there in twips, and the tier it wins. The one
+    // table of the stations: the rules, the help page and the jackpot board's
+    // artwork (tools/art reads it from here) all follow it.
     struct Station {
         int left, top;
         Tier tier;
@@ -33,6 +34,13 @@ struct JackpotRules {
 
     // Tier of station s (1..16).
     static constexpr Tier tierOfStation(int s) { return kStationTable[s].tier; }
+    // Stations of each tier (minor, major, grand).
+    static constexpr std::array<int, 3> kStationsPerTier = [] {
+        std::array<int, 3> count{};
+        for (int s = 1; s <= kStations; ++s)
+            ++count[kStationTable[s].tier];
+        return count;
+    }();
     // A pool after a paid spin: raised to its seed when below it, else grown.
     static constexpr std::int32_t grown(Tier t, std::int32_t pool)
     {
@@ -55,11 +63,6 @@ struct JackpotRules {
     static constexpr long long growthPerSpin() { return kGrowth[0] + kGrowth[1] + kGrowth[2]; }
 };
 
-static_assert([] {
-    std::array<int, 3> count{};
-    for (int s = 1; s <= JackpotRules::kStations; ++s)
-        ++count[JackpotRules::tierOfStation(s)];
-    return count == JackpotRules::kStationsPerTier;
-}());
+static_assert(JackpotRules::kStationsPerTier == std::array<int, 3>{12, 3, 1});
 
 } // namespace zandor
