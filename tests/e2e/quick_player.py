@@ -46,6 +46,26 @@ REELS = at(6000, 3500)
 RANDOM_TARGETS = BET + LINES + [COINS, NOTES, TAKE_WIN, REELS]
 
 
+def start_display():
+    """An Xvfb of its own that answers; (process, display number) or (None, "")."""
+    for _ in range(5):
+        read_fd, write_fd = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"], pass_fds=[write_fd], stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = os.read(read_fd, 16).decode().strip()
+        os.close(read_fd)
+        for _ in range(50):
+            if number and xvfb.poll() is None and subprocess.run(
+                    ["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=":" + number),
+                    capture_output=True).returncode == 0:
+                return xvfb, number
+            time.sleep(0.1)
+        xvfb.kill()
+        xvfb.wait()
+    return None, ""
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("game")
@@ -67,12 +87,7 @@ def main():
         f.write(f"[player1]\nbank=1000000\ncurrentplayer=Quick\nreelspeed={args.speed}\n")
     history = os.path.join(state, "zandorslot", "player1.history")
 
-    read_fd, write_fd = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    number = os.read(read_fd, 16).decode().strip()
-    os.close(read_fd)
+    xvfb, number = start_display()
     if not number:
         print("skipped: Xvfb did not start")
         return SKIP
