@@ -7,7 +7,8 @@ the given reel speed), and clicks with xdotool:
           line), TAKE WIN where a finished feature waits for it;
   random  the same, with clicks at random moments on the panel's buttons in
           between (so also during free spins, roll-ups and pauses).
-Every game must settle within the time limit; at the end the game is asked to
+Every game and free spin must settle within the time limit (the history is
+written at each); at the end the game is asked to
 close and its deepest nesting of pending events is read from its trace.
 
 Usage: quick_player.py GAME [--games N] [--mode bet|random] [--speed S] [--seed K]
@@ -136,12 +137,22 @@ def main():
         except OSError:
             return 0
 
+    def written():
+        """When the history was last written: a free spin rewrites its game's line."""
+        try:
+            st = os.stat(history)
+            return st.st_mtime_ns, st.st_size
+        except OSError:
+            return None
+
     started = time.monotonic()
     click(BET[0])
-    games, last = 0, time.monotonic()
+    games, last, stamp = 0, time.monotonic(), written()
     while games < args.games:
         if game.poll() is not None:
             return finish(1, f"the game ended by itself after {games} games")
+        if written() != stamp:
+            stamp, last = written(), time.monotonic()
         now_settled = settled()
         if now_settled > games:
             games, last = now_settled, time.monotonic()
@@ -151,7 +162,7 @@ def main():
             continue
         idle = time.monotonic() - last
         if idle > args.limit:
-            return finish(1, f"FROZEN: no game settled for {args.limit:.0f} s after {games} games")
+            return finish(1, f"FROZEN: no game or free spin settled for {args.limit:.0f} s after {games} games")
         if args.mode == "random":
             click(rng.choice(RANDOM_TARGETS))
             time.sleep(rng.uniform(0.02, 0.5))
