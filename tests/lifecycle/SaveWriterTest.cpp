@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <fcntl.h>
@@ -38,7 +39,7 @@ struct Journal {
     std::condition_variable cv;
     std::vector<std::string> writes;
     bool hold = false, holding = false;
-    bool fail = false;
+    std::atomic<bool> fail = false;
     void note(const std::string& what)
     {
         std::unique_lock lock(m);
@@ -56,7 +57,13 @@ struct Journal {
     {
         std::lock_guard lock(m);
         hold = false;
+        holding = false;
         cv.notify_all();
+    }
+    void holdNext()
+    {
+        std::lock_guard lock(m);
+        hold = true;
     }
 };
 
@@ -92,7 +99,7 @@ TEST(SaveWriterTest, HistoriesGoBeforeTheStoreAndOnlyTheNewestOfEachWaits)
     SaveWriter writer(histories, settings);
     WriterSettingsStore store(writer, settings);
 
-    journal.hold = true;
+    journal.holdNext();
     writer.write(1, "g1");
     journal.waitHolding(); // the writer is in its first write
     // Meanwhile the game plays on: two games, each with its record.
@@ -122,9 +129,17 @@ TEST(SaveWriterTest, AFailedWriteIsToldByTheNextWriteAndByFlushOnce)
     SaveWriter writer(histories, settings);
     WriterSettingsStore store(writer, settings);
     journal.fail = true;
+    // The writer is held inside each failing write until the window's side
+    // has asked, so that what is told does not depend on which thread is first.
+    journal.holdNext();
     EXPECT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "1"}})); // handed over: not known yet
+    journal.waitHolding();
+    journal.release();
     writer.wait();
-    EXPECT_FALSE(store.writeSettings("zandorslot", "player1", {{"bank", "2"}}));
+    journal.holdNext();
+    EXPECT_FALSE(store.writeSettings("zandorslot", "player1", {{"bank", "2"}})); // the first one failed
+    journal.waitHolding();
+    journal.release();
     EXPECT_FALSE(store.flush()); // the second one failed too
     journal.fail = false;
     EXPECT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "3"}}));
