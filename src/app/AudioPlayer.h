@@ -1,7 +1,7 @@
 #pragma once
 // The sound device as the sound thread drives it. Made, called and destroyed
 // on that one thread; it may wait for the sound server, the game never does.
-#include "lifecycle/WaveImage.h"
+#include "lifecycle/sound/WaveImage.h"
 
 namespace zandor {
 

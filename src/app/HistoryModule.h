@@ -2,7 +2,7 @@
 // The game history window comes in a module beside the program, loaded the first
 // time the player asks for it: its chart libraries never delay the start. The
 // program hands it the slot's games and a way to the game's artwork.
-#include "lifecycle/GameRecord.h"
+#include "lifecycle/history/GameRecord.h"
 
 #include <QPixmap>
 #include <QString>

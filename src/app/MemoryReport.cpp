@@ -1,8 +1,8 @@
 #include "MemoryReport.h"
 
 #include "ArtLibrary.h"
-#include "lifecycle/GameHistory.h"
-#include "lifecycle/SoundBank.h"
+#include "lifecycle/history/GameHistory.h"
+#include "lifecycle/sound/SoundBank.h"
 
 #include <QSaveFile>
 

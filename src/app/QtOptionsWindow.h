@@ -5,7 +5,7 @@
 // clicks, typing and close requests to the model and shows what the model then
 // holds; it holds no rule of the game. While it is open the game window takes no
 // input.
-#include "lifecycle/OptionsWindow.h"
+#include "lifecycle/options/OptionsWindow.h"
 
 #include <QDialog>
 #include <QFont>

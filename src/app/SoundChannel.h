@@ -13,7 +13,7 @@
 #include "SoundMailbox.h"
 #include "core/ResourceReader.h"
 #include "core/SoundOutput.h"
-#include "lifecycle/SoundBank.h"
+#include "lifecycle/sound/SoundBank.h"
 
 #include <functional>
 #include <memory>

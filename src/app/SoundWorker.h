@@ -5,7 +5,7 @@
 #include "AudioPlayer.h"
 #include "SoundMailbox.h"
 #include "core/ResourceReader.h"
-#include "lifecycle/SoundBank.h"
+#include "lifecycle/sound/SoundBank.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "Zandor.h"
 
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 namespace zandor {
 

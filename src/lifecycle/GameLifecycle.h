@@ -4,7 +4,7 @@
 // (the close box, the exit picture Image2, the menu's exit, the end of the
 // session and the termination signals): save the player record, restore the
 // display, stop the timers and end the program.
-#include "PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "StartRepair.h"
 
-#include "GameHistory.h"
-#include "HistoryFiles.h"
-#include "IniSettingsStore.h"
-#include "PlayerRecord.h"
-#include "StoredNumber.h"
+#include "lifecycle/history/GameHistory.h"
+#include "lifecycle/history/HistoryFiles.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
+#include "lifecycle/store/StoredNumber.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ContextMenu.h"
 
 #include "features/Gamble.h"
-#include "lifecycle/DisplayModeSwitch.h"
+#include "lifecycle/options/DisplayModeSwitch.h"
 #include "window/MainWindow.h"
 
 namespace zandor {

@@ -2,8 +2,8 @@
 // the program's resources exactly as the bank loads it, in the format and of
 // the length the game's sound table gives, byte for byte the committed file.
 #include "QtResourceReader.h"
-#include "lifecycle/SoundBank.h"
-#include "lifecycle/WaveImage.h"
+#include "lifecycle/sound/SoundBank.h"
+#include "lifecycle/sound/WaveImage.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // run, every blocking pause and shown frame, and between events), the saved
 // record holds everything the player is owed, each coin once.
 #include "FeatureFixture.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 #include "window/PlayDefaults.h"
 
 #include <functional>

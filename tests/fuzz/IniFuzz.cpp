@@ -6,7 +6,7 @@
 //
 // The input is the file. Its last bytes, after a zero byte when there is one,
 // are also the text set into it.
-#include "lifecycle/IniDocument.h"
+#include "lifecycle/store/IniDocument.h"
 
 #include <QByteArray>
 #include <QString>

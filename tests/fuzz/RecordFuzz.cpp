@@ -5,8 +5,8 @@
 //
 // The input is the file of "zandorslot", then a zero byte, then the file of
 // "zidazud" (a zero byte is never part of a line that is read).
-#include "lifecycle/IniDocument.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/IniDocument.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // width that reads back the same from its own decimal text, or nothing.
 //
 // The first byte of the input picks the width; the rest is the text.
-#include "lifecycle/StoredNumber.h"
+#include "lifecycle/store/StoredNumber.h"
 
 #include <charconv>
 #include <cstddef>

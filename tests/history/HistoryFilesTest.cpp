@@ -1,9 +1,9 @@
 // The histories on disk: one file per slot in the state folder, written whole
 // or not at all (a writer killed at random moments always leaves a history that
 // reads), damaged files set aside, a deleted slot's file gone.
-#include "lifecycle/GameHistory.h"
-#include "lifecycle/HistoryFiles.h"
-#include "lifecycle/HistoryWriter.h"
+#include "lifecycle/history/GameHistory.h"
+#include "lifecycle/history/HistoryFiles.h"
+#include "lifecycle/history/HistoryWriter.h"
 #include "core/MemoryHistoryStore.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "TempConfig.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <QDir>
 #include <QFileInfo>

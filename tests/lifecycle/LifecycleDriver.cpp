@@ -19,8 +19,8 @@
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
 #include "lifecycle/GameLifecycle.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "lifecycle/PlayerName.h"
+#include "lifecycle/options/PlayerName.h"
 
 #include <gtest/gtest.h>
 

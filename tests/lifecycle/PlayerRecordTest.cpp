@@ -1,5 +1,5 @@
 #include "core/MemorySettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // that failed; the history is still recorded and the game plays on.
 #include "ScriptedDialogs.h"
 #include "core/MemoryHistoryStore.h"
-#include "lifecycle/ReportingHistoryStore.h"
+#include "lifecycle/history/ReportingHistoryStore.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
 #include "lifecycle/GameLifecycle.h"
-#include "lifecycle/ReportingSettingsStore.h"
+#include "lifecycle/store/ReportingSettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // One running game per settings folder, and a game whose saves cannot happen:
 // the lock itself, then the game program driven by signals.
 #include "TempConfig.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/InstanceLock.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/InstanceLock.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,13 +5,13 @@
 #include "TempConfig.h"
 #include "core/MemoryHistoryStore.h"
 #include "core/MemorySettingsStore.h"
-#include "lifecycle/GameHistory.h"
-#include "lifecycle/HistoryFiles.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PoolMerge.h"
-#include "lifecycle/SaveWriter.h"
+#include "lifecycle/history/GameHistory.h"
+#include "lifecycle/history/HistoryFiles.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PoolMerge.h"
+#include "lifecycle/store/SaveWriter.h"
 #include "lifecycle/StartRepair.h"
-#include "lifecycle/WriterSettingsStore.h"
+#include "lifecycle/store/WriterSettingsStore.h"
 
 #include <QDir>
 #include <QFile>

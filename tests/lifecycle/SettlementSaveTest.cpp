@@ -3,7 +3,7 @@
 // its last settlement; and the end of the game saves once, after which no game
 // is played.
 #include "FeatureFixture.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <functional>
 #include <tuple>

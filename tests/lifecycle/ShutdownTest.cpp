@@ -1,7 +1,7 @@
 // A running game asked to end by a signal saves the record of that moment and
 // exits normally.
 #include "TempConfig.h"
-#include "lifecycle/IniSettingsStore.h"
+#include "lifecycle/store/IniSettingsStore.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,7 +1,7 @@
 // The sound bank: what it reads, in which order, what it keeps when a
 // resource fails; and the WAVE header reader the player relies on.
-#include "lifecycle/SoundBank.h"
-#include "lifecycle/WaveImage.h"
+#include "lifecycle/sound/SoundBank.h"
+#include "lifecycle/sound/WaveImage.h"
 
 #include <gtest/gtest.h>
 

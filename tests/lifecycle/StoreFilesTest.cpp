@@ -2,8 +2,8 @@
 // thousand keys, lines and files that cannot be read, a lock that cannot be
 // taken, and a folder that cannot be written to.
 #include "TempConfig.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <QDir>
 #include <QFile>

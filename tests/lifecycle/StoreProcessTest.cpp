@@ -1,9 +1,9 @@
 // Several programs on one store: a save killed at any moment, and two programs
 // writing the shared pools at once.
 #include "TempConfig.h"
-#include "lifecycle/IniDocument.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/StoredNumber.h"
+#include "lifecycle/store/IniDocument.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/StoredNumber.h"
 
 #include <QProcess>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "lifecycle/StoredNumber.h"
+#include "lifecycle/store/StoredNumber.h"
 
 #include <gtest/gtest.h>
 

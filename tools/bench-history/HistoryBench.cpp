@@ -15,8 +15,8 @@
 #include "HistoryPlayer.h"
 #include "app/ArtLibrary.h"
 #include "app/HistoryModule.h"
-#include "lifecycle/HistoryFiles.h"
-#include "lifecycle/HistoryWriter.h"
+#include "lifecycle/history/HistoryFiles.h"
+#include "lifecycle/history/HistoryWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,11 +7,11 @@
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
-#include "lifecycle/IniDocument.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
-#include "lifecycle/SaveWriter.h"
-#include "lifecycle/WriterSettingsStore.h"
+#include "lifecycle/store/IniDocument.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
+#include "lifecycle/store/SaveWriter.h"
+#include "lifecycle/store/WriterSettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -23,11 +23,11 @@ cxx=${CXX_FUZZ:-clang++}
 flags=(-std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=undefined -Isrc $(pkg-config --cflags Qt6Core))
 libs=($(pkg-config --libs Qt6Core))
-src=(src/lifecycle/StoredNumber.cpp)
+src=(src/lifecycle/store/StoredNumber.cpp)
 declare -A target_src=(
-  [ini]="tests/fuzz/IniFuzz.cpp src/lifecycle/IniDocument.cpp src/lifecycle/IniText.cpp"
+  [ini]="tests/fuzz/IniFuzz.cpp src/lifecycle/store/IniDocument.cpp src/lifecycle/store/IniText.cpp"
   [stored_number]="tests/fuzz/StoredNumberFuzz.cpp"
-  [record]="tests/fuzz/RecordFuzz.cpp src/lifecycle/PlayerRecord.cpp src/lifecycle/IniDocument.cpp src/lifecycle/IniText.cpp"
+  [record]="tests/fuzz/RecordFuzz.cpp src/lifecycle/store/PlayerRecord.cpp src/lifecycle/store/IniDocument.cpp src/lifecycle/store/IniText.cpp"
 )
 
 for t in "${targets[@]}"; do

@@ -3,8 +3,8 @@
 // does in its state folder (player1.history). The last ten games hold a
 // free-spin feature, a jackpot, and a won and a lost gamble.
 #include "HistoryPlayer.h"
-#include "lifecycle/HistoryFiles.h"
-#include "lifecycle/HistoryWriter.h"
+#include "lifecycle/history/HistoryFiles.h"
+#include "lifecycle/history/HistoryWriter.h"
 
 #include <cstdio>
 #include <algorithm>

@@ -9,7 +9,11 @@
 #   presentation                 what the reels show of a win
 #   features                     credits, free spins, jackpots, gamble
 #   engine                       the spin: request, draw, settlement, reels, autoplay
-#   lifecycle                    start-up, shut-down, the store, options, sound bank
+#   lifecycle/store              the settings store, the player record, the save writer
+#   lifecycle/sound              the sound bank
+#   lifecycle/history            the game history and its files
+#   lifecycle/options            the options window and the display-mode switch
+#   lifecycle                    start-up, shut-down, the repairs at start
 #   screens                      menu and information windows
 #   game                         the composition root, which wires every handler
 #   app                          the Qt front end
@@ -17,11 +21,13 @@ if(NOT SRC)
   message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -P check_layers.cmake")
 endif()
 
-set(layers core window rules presentation features engine lifecycle screens game app)
+set(layers core window rules presentation features engine store sound history options lifecycle screens game app)
 
 function(layer_of path out)
   if(path MATCHES "^(engine|features)/rules/")
     set(name rules)
+  elseif(path MATCHES "^lifecycle/(store|sound|history|options)/")
+    set(name ${CMAKE_MATCH_1})
   else()
     string(REGEX MATCH "^[^/]+" name "${path}")
   endif()

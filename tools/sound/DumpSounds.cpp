@@ -2,7 +2,7 @@
 // resources the way the sound bank reads them) into a folder, for the sound
 // check:  sound_dump FOLDER && check_sounds.py FOLDER
 #include "QtResourceReader.h"
-#include "lifecycle/SoundBank.h"
+#include "lifecycle/sound/SoundBank.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,12 +17,12 @@
 //       KILLS (200 unless given) kills, each a random 0..MS ms (4000 unless
 //       given) after the game has loaded. Prints the figures; exits 1 at the
 //       first check that fails, 2 when the game could not be run.
-#include "lifecycle/GameHistory.h"
-#include "lifecycle/HistoryFiles.h"
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/history/GameHistory.h"
+#include "lifecycle/history/HistoryFiles.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
 #include "lifecycle/StartRepair.h"
-#include "lifecycle/StoredNumber.h"
+#include "lifecycle/store/StoredNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>

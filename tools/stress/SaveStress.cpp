@@ -14,8 +14,8 @@
 //       the saving program, on the store of $XDG_CONFIG_HOME: prints "ready N"
 //       once it has loaded the record (N the games it holds), then saves round
 //       N+1, N+2, ... and prints "round R" after each.
-#include "lifecycle/IniSettingsStore.h"
-#include "lifecycle/PlayerRecord.h"
+#include "lifecycle/store/IniSettingsStore.h"
+#include "lifecycle/store/PlayerRecord.h"
 #include "window/Modzandor.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // in that time on a scale of their own; the game shown in the window is marked,
 // and the pointer over the credit line shows that game's bet, win and credit in
 // a note beside it.
-#include "lifecycle/GameRecord.h"
+#include "lifecycle/history/GameRecord.h"
 
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>

@@ -1,6 +1,6 @@
 #pragma once
 // The words and figures the history window shows of a game.
-#include "lifecycle/GameRecord.h"
+#include "lifecycle/history/GameRecord.h"
 
 #include <QDateTime>
 #include <QString>

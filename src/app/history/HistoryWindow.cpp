@@ -3,7 +3,7 @@
 #include "CreditChart.h"
 #include "GameDetail.h"
 #include "HistoryText.h"
-#include "lifecycle/GameHistory.h"
+#include "lifecycle/history/GameHistory.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "ReportingHistoryStore.h"
 
-#include "ReportingSettingsStore.h"
+#include "lifecycle/store/ReportingSettingsStore.h"
 
 namespace zandor {
 

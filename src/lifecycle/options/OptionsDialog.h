@@ -3,7 +3,7 @@
 // and OK, a delete, a screen-size button or its close box unload it. While it
 // is loaded the main window is disabled. Opening saves the current player's
 // record and shows it; closing saves it again (all but the name).
-#include "PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "PlayerRecord.h"
 
 #include "StoredNumber.h"
+#include "window/PlayDefaults.h"
 
 #include <array>
 #include <initializer_list>
@@ -163,7 +164,7 @@ void PlayerRecord::loadPlayerRecord(const std::string& slot, LoadMode mode)
 {
     Modzandor& m = mod_;
     if (mode == LoadMode::SlotSelection) {
-        m.machinepay = 5;
+        m.machinepay = PlayDefaults::kMachinePay;
         m.winroll = 0;
         m.reelspeed = 0;
         m.amountinvested = 0;
@@ -187,7 +188,7 @@ void PlayerRecord::loadPlayerRecord(const std::string& slot, LoadMode mode)
         const std::string text = next < texts.size() ? texts[next] : std::string();
         ++next;
         if (!take(m, f, text) && mode == LoadMode::SlotSelection)
-            m.reelspeed = 1;
+            m.reelspeed = PlayDefaults::kReelSpeed;
     }
 }
 

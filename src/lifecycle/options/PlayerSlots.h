@@ -2,7 +2,7 @@
 // The six player slots of the options window: choosing a slot loads its record,
 // and typing a name and Enter names the current slot. Both show the player on
 // the main window too: the credit, and the name in its caption.
-#include "PlayerRecord.h"
+#include "lifecycle/store/PlayerRecord.h"
 
 #include <string>
 
