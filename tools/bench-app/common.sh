@@ -2,7 +2,8 @@
 # BUILD: the build folder (default: build beside the sources). DISPLAY: used as
 # it is when set; otherwise a private Xvfb is started on :97 and stopped at exit.
 BUILD=${BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build}
-APP="$BUILD/src/zandor"
+# APP: the program measured (the game unless told otherwise).
+APP=${APP:-$BUILD/src/zandor}
 [ -x "$APP" ] || { echo "no game at $APP (set BUILD to your build folder)" >&2; exit 2; }
 
 if [ -z "${DISPLAY:-}" ]; then

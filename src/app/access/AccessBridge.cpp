@@ -73,7 +73,10 @@ void AccessBridge::pressWhenFree(Control& control)
 
 void AccessBridge::changed(const Control& control)
 {
-    if (!QAccessible::isActive())
+    // Asking whether a screen reader listens starts the desktop's accessibility
+    // bus: not before the window is on the screen, so that it never holds up
+    // the first picture (and before that there is nothing to tell).
+    if (!window_.isVisible() || !QAccessible::isActive())
         return;
     if (const std::string n = news_.check(); !n.empty()) {
         newsPending_ += (newsPending_.empty() ? "" : " ") + n;
@@ -100,7 +103,7 @@ void AccessBridge::focusMoved()
 {
     if (onFocusMoved)
         onFocusMoved();
-    if (!QAccessible::isActive())
+    if (!window_.isVisible() || !QAccessible::isActive())
         return;
     WindowAccessible* a = accessible();
     if (QAccessibleInterface* child = a ? a->focusChild() : nullptr) {
