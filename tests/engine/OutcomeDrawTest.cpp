@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <ostream>
 
 using namespace zandor;
 using namespace zandor::test;
@@ -86,6 +87,7 @@ struct Reel1BellCase {
     int symbol1Code; // Symbol1's code on the lines through the bell place
     int bellCount;
 };
+void PrintTo(const Reel1BellCase& c, std::ostream* os) { *os << c.when; }
 
 class Reel1BellTest : public OutcomeDrawTest, public ::testing::WithParamInterface<Reel1BellCase> {};
 

@@ -4,6 +4,7 @@
 #include "engine/rules/PayTable.h"
 
 #include <string>
+#include <ostream>
 
 using namespace zandor;
 using namespace zandor::test;
@@ -82,6 +83,7 @@ struct TimersCase {
     Stops stops;
     bool freeSpin, winTimers, scatterTimer, wildTimer;
 };
+void PrintTo(const TimersCase& c, std::ostream* os) { *os << c.name; }
 
 class PresentationTimersTest : public SettlementTest, public ::testing::WithParamInterface<TimersCase> {};
 
@@ -138,6 +140,7 @@ struct GambleCase {
     std::int16_t awarded, played, autoplay;
     bool enabled;
 };
+void PrintTo(const GambleCase& c, std::ostream* os) { *os << c.name; }
 
 class GambleButtonTest : public SettlementTest, public ::testing::WithParamInterface<GambleCase> {};
 
@@ -173,6 +176,7 @@ struct PayoutCase {
     int payout; // the payout control's draw for it, machinepay 2
     bool kept;
 };
+void PrintTo(const PayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class PayoutControlTest : public SettlementTest, public ::testing::WithParamInterface<PayoutCase> {};
 

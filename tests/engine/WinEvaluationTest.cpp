@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <ostream>
 
 using namespace zandor;
 using namespace zandor::test;
@@ -18,6 +19,7 @@ struct WinCase {
     std::int32_t spinWin;
     std::map<int, int> wins; // winning line -> number of symbols
 };
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
 
 class WinEvaluationTest : public SpinFixture, public ::testing::WithParamInterface<WinCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <ostream>
 
 using namespace zandor;
 using namespace zandor::test;
@@ -62,6 +63,7 @@ struct ReachCase {
     std::function<std::string(ContextMenuTest&)> offered; // brings the game there and opens the menu
     const char* expected;
 };
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
 
 class ContextMenuReachTest : public ContextMenuTest, public ::testing::WithParamInterface<ReachCase> {
 };

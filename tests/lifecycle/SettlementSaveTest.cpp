@@ -6,6 +6,7 @@
 #include "lifecycle/store/PlayerRecord.h"
 
 #include <functional>
+#include <ostream>
 #include <tuple>
 
 using namespace zandor;
@@ -73,6 +74,8 @@ struct Moment {
     std::function<void(SettlementSave&)> before; // brings the game to the moment
     std::function<void(SettlementSave&)> act;    // money settles
 };
+// A failing case is named, not dumped byte by byte.
+void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
 
 class EachMoment : public SettlementSave, public ::testing::WithParamInterface<Moment> {};
 
