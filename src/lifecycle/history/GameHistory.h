@@ -6,7 +6,8 @@
 // It hears what happens as the parts of the game tell it (GameEvents): a paid
 // spin settled, each free spin, a jackpot paid, the gamble's cards and its end,
 // a feature collected, coins put in. It keeps what it is told and reads nothing
-// else of the game but the credit, which each record ends on.
+// else of the game but the current player slot, whose history it keeps, and the
+// credit, which each record ends on.
 #include "GameRecord.h"
 #include "window/GameEvents.h"
 
