@@ -12,6 +12,7 @@
 #include "features/rules/JackpotRules.h"
 
 #include <algorithm>
+#include <ostream>
 
 using namespace zandor;
 using namespace zandor::test;
@@ -367,6 +368,8 @@ struct Trigger {
     int awarded; // the free spins the player is told of
 };
 
+void PrintTo(const Trigger& t, std::ostream* os) { *os << t.name; }
+
 class TriggerAward : public GameHistoryTest, public ::testing::WithParamInterface<Trigger> {
 };
 
@@ -452,6 +455,8 @@ struct CardAtTheEnd {
     int card; // red is guessed
     bool won;
 };
+
+void PrintTo(const CardAtTheEnd& c, std::ostream* os) { *os << c.name; }
 
 class QuitDuringAReveal : public GameHistoryTest, public ::testing::WithParamInterface<CardAtTheEnd> {
 };
