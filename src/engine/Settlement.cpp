@@ -9,6 +9,7 @@
 #include "rules/LineEvaluation.h"
 #include "rules/PayTable.h"
 #include "rules/PayoutRule.h"
+#include "rules/SpinFacts.h"
 #include "window/MainWindow.h"
 #include "window/PlayDefaults.h"
 
@@ -29,11 +30,13 @@ bool Settlement::settleSpin()
     }
     st.SpinWin = 0;
     st.GambleStake = 0;
-    add(st.SpinWin, LineEvaluation::evaluate(st));
+    std::vector<SpinRecord::Line> paidLines;
+    add(st.SpinWin, LineEvaluation::evaluate(st, &paidLines));
     if (st.SpinWin > 0)
         st.WinRollStep = 1;
 
     const std::int32_t bet = st.totalBet();
+    const std::int32_t creditBefore = mod.bank;
     if (st.FreeSpinMode == 0) {
         add(mod.total, st.SpinWin);
         add(mod.wager, bet);
@@ -60,6 +63,7 @@ bool Settlement::settleSpin()
     st.WinOwed = st.SpinWin;
     freeSpins.outcomeKept();
     jackpots.outcomeKept();
+    tellKept(std::move(paidLines), creditBefore);
 
     if (st.FreeSpinsAwarded < 2)
         reels.spinreels();
@@ -100,6 +104,24 @@ bool Settlement::settleSpin()
     return true;
 }
 
+void Settlement::tellKept(std::vector<SpinRecord::Line> paidLines, std::int32_t creditBefore)
+{
+    const auto& st = w.st;
+    if (st.FreeSpinMode == -1) {
+        w.events().freeSpinPlayed(SpinFacts::of(st, std::move(paidLines), FreeSpinRules::award(st.ScatterCount)));
+        return;
+    }
+    // A first trigger counts the spin itself as the first free spin: the player
+    // is told of the spins that follow it.
+    GameEvents::PaidSpin paid;
+    paid.lines = st.LinesPlayed;
+    paid.coinsPerLine = st.CoinsPerLine;
+    paid.creditBefore = creditBefore;
+    const bool triggers = FreeSpinRules::triggers(st.ScatterCount);
+    paid.spin = SpinFacts::of(st, std::move(paidLines), triggers ? FreeSpinRules::spinsAfterTrigger(st.ScatterCount) : 0);
+    w.events().spinSettled(paid);
+}
+
 void Settlement::markReel3Bell()
 {
     const int cell = w.st.BellCell[3];
@@ -130,6 +152,7 @@ void Settlement::settlePaid()
     w.keyPreview = true;
     st.IdleTicks = 0;
     c.btnoptions.setEnabled(true);
+    w.events().spinPaid();
 }
 
 } // namespace zandor

@@ -3,6 +3,11 @@
 // counts its statistics, applies the payout control, animates the reels, and
 // settles the win (sounds, jackpot, presentation, free spins, credit, gamble).
 
+#include "window/SpinRecord.h"
+
+#include <cstdint>
+#include <vector>
+
 namespace zandor {
 
 class FreeSpins;
@@ -28,6 +33,8 @@ public:
 
 private:
     void settlePaid();
+    // Tells what the kept outcome is: a paid spin with its bet, or a free spin.
+    void tellKept(std::vector<SpinRecord::Line> paidLines, std::int32_t creditBefore);
     void markReel3Bell();
 
     MainWindow& w;

@@ -143,6 +143,7 @@ void BallRun::pay()
 {
     add(w.mod.bank, w.mod.JackpotAward);
     credits.refreshCredit();
+    w.events().jackpotPaid(static_cast<int>(tier_), w.mod.JackpotAward);
     pools.reset(tier_);
     stage_ = Stage::Idle;
 }

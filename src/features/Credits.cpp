@@ -11,6 +11,7 @@ namespace zandor {
 namespace {
 constexpr std::int32_t kCoinStep = 25;                 // each second tick of the coin animation
 constexpr std::int32_t kCoinsInsert = 14 * kCoinStep;  // one press of the coins button
+constexpr std::int16_t kFirstDropTick = 2;             // the tick that drops a press's first coins
 constexpr std::int32_t kNotesInsert = 5000;
 constexpr const char* kCreditFull = "The credit cannot hold any more. Nothing was added.";
 } // namespace
@@ -63,6 +64,7 @@ void Credits::coinTick()
             add(w.mod.amountinvested, kCoinStep);
             refreshCredit();
             w.keyPreview = true;
+            w.events().coinsInserted(kCoinStep, st.CoinTicks == kFirstDropTick);
         }
         return;
     }
@@ -86,6 +88,7 @@ void Credits::notesMouseDown()
     w.c.pannomoney.hide();
     add(w.mod.amountinvested, kNotesInsert);
     refreshCredit();
+    w.events().coinsInserted(kNotesInsert, true);
     w.keyPreview = true;
     w.c.autoplayon.setEnabled(true);
 }
@@ -160,6 +163,7 @@ void Credits::takeWin()
     refreshCredit();
     st.CollectedWin = st.FeatureWin;
     st.FeatureWin = 0;
+    w.events().featureCollected(st.CollectedWin);
     banners.hideSpinsLeft();
     w.can.giveBackSpinControls();
     banners.hideCompletedBanner();

@@ -7,11 +7,13 @@
 #include "engine/rules/LineEvaluation.h"
 #include "engine/rules/OutcomeRecorder.h"
 #include "engine/rules/PayoutRule.h"
+#include "engine/rules/SpinFacts.h"
 #include "features/rules/FreeSpinRules.h"
 #include "window/MainWindow.h"
 #include "window/Money.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zandor {
 
@@ -188,10 +190,13 @@ std::int32_t FreeSpins::playAtOnce(WindowState& s)
     for (;;) {
         OutcomeRecorder::reset(s);
         OutcomeRecorder::drawOutcome(s, w.svc.random);
-        s.SpinWin = LineEvaluation::evaluate(s);
+        std::vector<SpinRecord::Line> paid;
+        s.SpinWin = LineEvaluation::evaluate(s, &paid);
         applyMultiplier(s);
-        if (PayoutRule::keepsOutcome(w.svc.random, w.mod.machinepay, s))
+        if (PayoutRule::keepsOutcome(w.svc.random, w.mod.machinepay, s)) {
+            w.events().freeSpinPlayed(SpinFacts::of(s, std::move(paid), FreeSpinRules::award(s.ScatterCount)));
             return s.SpinWin;
+        }
         voidSpin(s);
     }
 }

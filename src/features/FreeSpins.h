@@ -60,7 +60,7 @@ private:
     void applyMultiplier(WindowState& st);
     void voidSpin(WindowState& st);
     // One free spin decided on st without display: drawn until the payout control
-    // keeps one, multiplied; returns its win.
+    // keeps one, multiplied, and told as a free spin played; returns its win.
     std::int32_t playAtOnce(WindowState& st);
     void endFeature();
 

@@ -132,6 +132,7 @@ void Gamble::start()
 
     add(w.mod.bank, -stake);
     open_ = true;
+    w.events().gambleStarted(stake);
     credits.refreshCredit();
     showStake();
 
@@ -158,14 +159,27 @@ void Gamble::guess(Guess kind, int suit)
 
     // The card decides the guess now; the buttons wait for the reveal.
     setGuessesEnabled(false);
-    reveal_ = {true, wins(kind, suit, card), n};
+    const bool won = wins(kind, suit, card);
+    reveal_ = {true, won, won ? std::int64_t{st.GambleStake} * n : 0};
+    tellCard(kind, suit, card);
     if (!reveal(card))
         return;
     reveal_.running = false;
     if (reveal_.won)
-        winGuess(kind, suit, n);
+        winGuess(kind, suit);
     else
         loseGuess();
+}
+
+void Gamble::tellCard(Guess kind, int suit, int card)
+{
+    GambleCard told;
+    told.guess = kind == Guess::Red ? 'R' : kind == Guess::Black ? 'B' : 'S';
+    told.suit = static_cast<std::int16_t>(kind == Guess::Suit ? suit : 0);
+    told.card = static_cast<std::int16_t>(card);
+    told.won = reveal_.won;
+    told.stakeAfter = static_cast<std::int32_t>(reveal_.stakeAfter);
+    w.events().gambleCard(told);
 }
 
 void Gamble::updateHistory(std::int16_t picture)
@@ -215,11 +229,11 @@ void Gamble::slide(Control& banner)
     }
 }
 
-void Gamble::winGuess(Guess kind, int suit, int n)
+void Gamble::winGuess(Guess kind, int suit)
 {
     auto& g = w.c.gamble;
     w.sound(winSound(kind, suit));
-    store(w.st.GambleStake, std::int64_t{w.st.GambleStake} * n);
+    store(w.st.GambleStake, reveal_.stakeAfter);
     showStake();
     g.gamblewin.show();
     slide(g.gamblewin);
@@ -230,6 +244,7 @@ void Gamble::loseGuess()
     auto& c = w.c;
     auto& g = c.gamble;
     open_ = false; // the stake left the credit when the gamble started
+    w.events().gambleEnded(0, false);
     c.doublebutton.setEnabled(false);
     w.sound(kLoseSound);
     g.gamblelose.show();
@@ -247,11 +262,12 @@ void Gamble::loseGuess()
     backToGame();
 }
 
-void Gamble::payStake()
+void Gamble::payStake(bool atExit)
 {
     open_ = false;
     add(w.mod.bank, w.st.GambleStake);
     add(w.mod.total, std::int64_t{w.st.GambleStake} - firstStake_);
+    w.events().gambleEnded(w.st.GambleStake, atExit);
 }
 
 void Gamble::collect()
@@ -261,7 +277,7 @@ void Gamble::collect()
         return;
     c.gamble.pandouble.hide();
     c.doublebutton.setEnabled(false);
-    payStake();
+    payStake(false);
     w.sound(kCollectSound);
     credits.refreshCredit();
     c.LABWIN.setText(Money::coins(w.st.GambleStake));
@@ -277,11 +293,12 @@ void Gamble::collectAtEnd()
         reveal_.running = false;
         if (!reveal_.won) {
             open_ = false;
+            w.events().gambleEnded(0, false);
             return;
         }
-        store(w.st.GambleStake, std::int64_t{w.st.GambleStake} * reveal_.times);
+        store(w.st.GambleStake, reveal_.stakeAfter);
     }
-    payStake();
+    payStake(true);
 }
 
 void Gamble::backToGame()

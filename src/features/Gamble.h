@@ -66,9 +66,12 @@ private:
     // during the reveal (the guess is then settled).
     bool reveal(int card);
     void slide(Control& banner);
-    void winGuess(Guess kind, int suit, int times);
+    // Tells the card drawn for a guess, which the reveal under way has decided.
+    void tellCard(Guess kind, int suit, int card);
+    void winGuess(Guess kind, int suit);
     void loseGuess();
-    void payStake();
+    // The stake back into the credit; atExit: collected by the end of the game.
+    void payStake(bool atExit);
     // The gamble screen is closed: bets, lines, coins and options in reach again.
     void backToGame();
 
@@ -78,11 +81,12 @@ private:
     bool open_ = false;
     // What the gamble started with: a collect counts what it adds to that in `total`.
     std::int32_t firstStake_ = 0;
-    // A card drawn whose reveal is under way.
+    // A card drawn whose reveal is under way: whether it won, and the stake it
+    // makes (0 when lost).
     struct Reveal {
         bool running = false;
         bool won = false;
-        int times = 1;
+        std::int64_t stakeAfter = 0;
     } reveal_;
 };
 

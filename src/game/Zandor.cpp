@@ -14,7 +14,7 @@ Zandor::Zandor(Services services, Modzandor& mod)
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
       optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog), menu(window),
       linkOpener(window.svc), payTable(window), aboutWindow(window, linkOpener),
-      history(window, ball, gamble), saver(window, gamble, ball), contextMenu(window, gamble, displaySwitch)
+      history(window), saver(window, gamble, ball), contextMenu(window, gamble, displaySwitch)
 {
     window.can.spinUnderWay = [this] { return spin.underWay(); };
     window.can.jackpotRunning = [this] { return jackpots.running(); };
@@ -162,32 +162,11 @@ void Zandor::wireScreens()
 
 void Zandor::wireHistory()
 {
-    // The history notes what each of these handlers did; the handlers run as wired.
-    // A program that keeps no history (the pay sheet's simulations) records none.
+    // The history hears what the parts of the game tell as it happens. A program
+    // that keeps no history (the pay sheet's simulations) records none.
     if (!window.svc.history.keeps())
         return;
-    MainControls& c = window.c;
-    GambleControls& g = c.gamble;
-    auto around = [](std::function<void()>& handler, auto note) {
-        handler = [note, inner = handler] { note(inner); };
-    };
-    auto aroundPress = [](std::function<void(int)>& handler, auto note) {
-        handler = [note, inner = handler](int b) { note([&] { inner(b); }); };
-    };
-    for (int k = 1; k <= 6; ++k)
-        around(c.play(k).onClick, [this](const std::function<void()>& h) { history.spin(h); });
-    aroundPress(c.coinsin.onMouseDown, [this](const std::function<void()>& h) { history.insert(h); });
-    aroundPress(c.notes.onMouseDown, [this](const std::function<void()>& h) { history.insert(h); });
-    around(window.t.tmrcoins.onTick, [this](const std::function<void()>& h) { history.coinTick(h); });
-    aroundPress(c.doublebutton.onMouseDown, [this](const std::function<void()>& h) { history.gambleStart(h); });
-    around(g.betred.onClick, [this](const std::function<void()>& h) { history.guess(Gamble::Guess::Red, 0, h); });
-    around(g.betblack.onClick, [this](const std::function<void()>& h) { history.guess(Gamble::Guess::Black, 0, h); });
-    for (int k = 1; k <= 4; ++k)
-        around(g.suitbet(k).onClick,
-               [this, k](const std::function<void()>& h) { history.guess(Gamble::Guess::Suit, k, h); });
-    around(g.cancelbet.onClick, [this](const std::function<void()>& h) { history.gambleCollect(h); });
-    around(c.takewin.onClick, [this](const std::function<void()>& h) { history.takeWin(h); });
-    around(window.t.tmrshowjackpot.onTick, [this](const std::function<void()>& h) { history.jackpotShow(h); });
+    window.listen(history);
     optionsDialog.onDetailsDeleted = [this](const std::string& slot) { history.detailsDeleted(slot); };
     lifecycle.onOwedCredited = [this] { history.ended(); };
 }
@@ -216,8 +195,8 @@ void Zandor::wireSaves()
     MainControls& c = window.c;
     GambleControls& g = c.gamble;
     OptionsControls& o = options.c;
-    // Around the history's notes of the same handlers: a game reaches the history
-    // before the record that counts it is handed to the store.
+    // A game reaches the history while these handlers run (as it is told), before
+    // the record that counts it is handed to the store once they have returned.
     auto around = [this](std::function<void()>& handler) {
         handler = [this, inner = handler] { saver.around([&] {
                                                  if (inner)

@@ -7,6 +7,7 @@
 // controls and forwards mouse and keyboard input to it.
 #include "MainControls.h"
 #include "core/FocusChain.h"
+#include "GameEvents.h"
 #include "MainTimers.h"
 #include "Modzandor.h"
 #include "PlayerActions.h"
@@ -51,6 +52,10 @@ public:
     // The pointer moving over the window's own surface, where no control lies.
     std::function<void()> onMouseMove;
 
+    // Who hears what happens in the game: no one until listen() gives a listener.
+    GameEvents& events() const { return *events_; }
+    void listen(GameEvents& listener) { events_ = &listener; }
+
     // Let pending events run.
     void doEvents() { svc.scheduler.doEvents(); }
     // Plays a sound when sound is on.
@@ -63,6 +68,9 @@ public:
     void keyPress(int& keyCode);
     // The pointer moved over the window's bare surface (ignored while disabled).
     void mouseMove();
+
+private:
+    GameEvents* events_ = &GameEvents::none();
 };
 
 } // namespace zandor

@@ -1,8 +1,11 @@
 // Ending the game in the middle of a free-spin feature or a mystery jackpot: at
 // every point where the player's exit can reach the game (wherever pending events
 // run, every blocking pause and shown frame, and between events), the saved
-// record holds everything the player is owed, each coin once.
+// record holds everything the player is owed, each coin once, and the game
+// history's last game (its free spins, jackpot and credit) holds the same.
 #include "FeatureFixture.h"
+#include "core/MemoryHistoryStore.h"
+#include "lifecycle/history/GameHistory.h"
 #include "lifecycle/store/PlayerRecord.h"
 #include "window/PlayDefaults.h"
 
@@ -44,7 +47,8 @@ public:
         PlayDefaults::start(mod);
         mod.bank = kStart;
         mod.amountinvested = kStart;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
+        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host, noLinks(), history},
+                                        mod);
         game->lifecycle.load();
         game->window.st.LinesPlayed = 25;
         host.onClose = [this] { game->lifecycle.queryUnload(); };
@@ -93,6 +97,16 @@ public:
     }
 
     long points() const { return points_; }
+    // The games of slot 1's history as it was last written, newest first.
+    std::deque<GameRecord> written()
+    {
+        std::deque<GameRecord> games;
+        const auto text = history.read(1);
+        if (text) {
+            EXPECT_TRUE(GameHistory::fromText(*text, games));
+        }
+        return games;
+    }
     // Runs at the first point after the paid spin's stops are drawn.
     std::function<void()> onDrawn;
 
@@ -103,6 +117,7 @@ public:
     ScriptedDialogs dialogs;
     MemorySettingsStore store;
     ClosingHost host;
+    MemoryHistoryStore history;
     Modzandor mod;
     std::unique_ptr<Zandor> game;
 
@@ -137,6 +152,7 @@ struct Scenario {
     std::int32_t owed;
     std::int32_t total; // counted in the statistic
     int majorWon;
+    std::size_t freeSpins; // played in the feature
 };
 
 void PrintTo(const Scenario& c, std::ostream* os) { *os << c.name; }
@@ -192,8 +208,10 @@ TEST_P(EndOfGameTest, TheSavedRecordHoldsEverythingOwedAtEveryPointOfTheGame)
         ASSERT_EQ(st.WinOwed + st.FeatureWin, 0) << at;
         ASSERT_EQ(g.game->freeSpins.spinsOwed(), 0) << at;
         ASSERT_FALSE(g.game->jackpots.running()) << at;
+        const auto written = g.written();
         if (wager == 0) { // ended before the spin was settled: nothing owed
             ASSERT_EQ(bank, EndedGame::kStart) << at;
+            ASSERT_TRUE(written.empty()) << at;
             continue;
         }
         // Ended once the outcome stood: the whole feature and jackpot are paid.
@@ -205,6 +223,15 @@ TEST_P(EndOfGameTest, TheSavedRecordHoldsEverythingOwedAtEveryPointOfTheGame)
         if (s.majorWon) {
             ASSERT_EQ(g.saved("major"), 200000) << at;
         }
+        // The history's game: every free spin of the feature, played on screen
+        // or out at the end, the jackpot, and the credit the record was saved with.
+        ASSERT_EQ(written.size(), 1u) << at;
+        const GameRecord& r = written[0];
+        ASSERT_EQ(r.freeSpins.size(), s.freeSpins) << at;
+        ASSERT_EQ(r.featureWin(), s.freeSpins > 0 ? s.total : 0) << at;
+        ASSERT_EQ(r.jackpotTier, s.majorWon ? JackpotRules::Major : -1) << at;
+        ASSERT_EQ(r.creditBefore, EndedGame::kStart) << at;
+        ASSERT_EQ(r.creditAfter, bank) << "ended at point " << at;
     }
     EXPECT_GT(settled, points / 2);
 }
@@ -229,16 +256,18 @@ TEST_P(EndOfGameTest, ASecondEndAfterTheInterruptedHandlerStillCountsEachCoinOnc
             << "ended at point " << at;
         ASSERT_LE(g.saved("majorwon"), s.majorWon) << at;
         ASSERT_EQ(g.mod.bank, bank) << at;
+        const auto written = g.written();
+        ASSERT_EQ(written.empty() ? EndedGame::kStart : written[0].creditAfter, bank) << "ended at point " << at;
         for (const auto& t : g.scheduler.timers())
             ASSERT_FALSE(t->enabled()) << t->name() << ", ended at point " << at;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EndOfGame, EndOfGameTest,
-                         ::testing::Values(Scenario{"FreeSpins", feature, 125 + 10 * 15, 125 + 10 * 15, 0},
-                                           Scenario{"Jackpot", jackpot, 200000, 0, 1},
+                         ::testing::Values(Scenario{"FreeSpins", feature, 125 + 10 * 15, 125 + 10 * 15, 0, 10},
+                                           Scenario{"Jackpot", jackpot, 200000, 0, 1, 0},
                                            Scenario{"JackpotAndFreeSpins", both, 125 + 10 * 15 + 200000,
-                                                    125 + 10 * 15, 1}),
+                                                    125 + 10 * 15, 1, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class EndDuringARetriggerTest : public FeatureFixture {};
@@ -270,6 +299,13 @@ TEST_F(EndDuringARetriggerTest, TheAddedSpinsArePlayedOutFromTheMultiplierInForc
     EXPECT_EQ(bank, 10000 - 25 + 125 + 15 + 375 + 19 * 45);
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "howmanyspins"), "2");
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "total"), std::to_string(125 + 15 + 375 + 19 * 45));
+    // The history's game holds them all, the retrigger with the spins it added.
+    const GameRecord& r = game->history.games().front();
+    ASSERT_EQ(r.freeSpins.size(), 2u + 19);
+    EXPECT_EQ(r.freeSpins[1].awarded, 11);
+    EXPECT_EQ(r.freeSpins.back().multiplier, 3);
+    EXPECT_EQ(r.featureWin(), 125 + 15 + 375 + 19 * 45);
+    EXPECT_EQ(r.creditAfter, bank);
 }
 
 } // namespace

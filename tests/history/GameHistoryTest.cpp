@@ -1,14 +1,18 @@
-// The game history as the game records it: twelve games played through the
+// The game history as the game tells it: twelve games played through the
 // whole game (wins, losses, a free-spin feature with a retrigger, a jackpot, a
-// won and a lost gamble), recalled newest first; the history kept per slot,
-// read back after a restart, set aside when damaged, and gone with a slot's
-// deleted details.
+// won and a lost gamble), recalled newest first; what the end of the game
+// settles (free spins played out, a jackpot paid, a gamble collected or lost);
+// the awards the player is told of; no game for a spin refused, held back or
+// thrown away; inserts between games; the history kept per slot, read back
+// after a restart, set aside when damaged, and gone with a slot's deleted details.
 #include "FeatureFixture.h"
 #include "core/MemoryHistoryStore.h"
 #include "engine/rules/ReelStrips.h"
+#include "features/BallRun.h"
 #include "features/rules/JackpotRules.h"
 
 #include <algorithm>
+#include <ostream>
 
 using namespace zandor;
 using namespace zandor::test;
@@ -185,7 +189,7 @@ TEST_F(GameHistoryTest, TwelveGamesAreRecalledTheLastTenNewestFirst)
     EXPECT_EQ(feature.freeSpins[0].win, 15);
     EXPECT_EQ(feature.freeSpins[1].multiplier, 2);
     EXPECT_EQ(feature.freeSpins[1].win, 250);
-    EXPECT_GT(feature.freeSpins[1].awarded, 0);
+    EXPECT_EQ(feature.freeSpins[1].awarded, 11);
     EXPECT_EQ(freeSpins, 10 + feature.freeSpins[1].awarded);
     EXPECT_EQ(feature.takeWin, featureTotal);
     EXPECT_EQ(feature.featureWin(), featureTotal);
@@ -312,33 +316,224 @@ TEST_F(GameHistoryTest, EachSlotHasItsOwnHistoryAndDeletingDetailsRemovesIt)
     EXPECT_EQ(gameHistory().slot(), 2);
 }
 
-TEST_F(GameHistoryTest, ASlotSwitchedOrDeletedWhileASpinIsAskedForTakesTheBegunGameWithIt)
+TEST_F(GameHistoryTest, ASpinHeldBackByTheOptionsWindowDeletingTheSlotRecordsNothing)
 {
     spinAt(kPays64, 25);
     settle();
-    const std::string slot1 = files.texts.at(1);
+    ASSERT_EQ(files.texts.count(1), 1u);
 
-    // The options window, opened while the spin is being asked for, deletes
-    // this slot's details; the spin is then refused.
-    gameHistory().spin([&] { gameHistory().detailsDeleted("1"); });
+    // Where the spin request lets events run, the options window opens and
+    // deletes this slot's details; the request then holds the spin back.
+    dialogs.answer = true;
+    bool deleted = false;
+    probeEveryDoEvents([&] {
+        if (deleted)
+            return;
+        deleted = true;
+        g().c.btnoptions.mouseDown();
+        g().c.btnoptions.mouseUp();
+        game->options.c.Btndeletedetails.click();
+    });
+    spinAt(kNothing, 25);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(mod.games, 0); // the deleted record counts no game, and none was played
+    EXPECT_FALSE(game->spin.underWay());
     EXPECT_TRUE(gameHistory().games().empty());
     EXPECT_EQ(files.texts.count(1), 0u);
+}
 
-    // It switches to slot 2, whose record then plays a game.
-    files.texts[1] = slot1;
-    mod.PlayerSlot = "3";
-    gameHistory().games();
-    mod.PlayerSlot = "1";
+TEST_F(GameHistoryTest, AnOutcomeThePayoutControlThrowsAwayIsNoGame)
+{
+    const std::int32_t before = mod.bank;
+    st().LinesPlayed = 25;
+    queue(kThreeScatters, 2); // a big outcome: the payout draw 2 throws it away
+    queue(kNothing);
+    bet(1);
+    settle();
+    ASSERT_EQ(mod.games, 1);
     ASSERT_EQ(gameHistory().games().size(), 1u);
-    gameHistory().spin([&] {
-        mod.PlayerSlot = "2";
-        gameHistory().games();
-        ++mod.games;
+    const GameRecord& g = gameHistory().games()[0];
+    EXPECT_EQ(g.spin.symbols, symbolsAt(kNothing));
+    EXPECT_EQ(g.spin.scatters, 0);
+    EXPECT_EQ(g.spin.awarded, 0);
+    EXPECT_EQ(g.creditBefore, before);
+    EXPECT_EQ(g.creditAfter, before - 25);
+    EXPECT_EQ(st().FreeSpinMode, 0);
+    EXPECT_TRUE(game->window.c.pplay(1).enabled());
+}
+
+struct Trigger {
+    const char* name;
+    Stops stops;
+    int awarded; // the free spins the player is told of
+};
+
+void PrintTo(const Trigger& t, std::ostream* os) { *os << t.name; }
+
+class TriggerAward : public GameHistoryTest, public ::testing::WithParamInterface<Trigger> {
+};
+
+TEST_P(TriggerAward, IsRecordedAsThePlayerIsToldOfIt)
+{
+    spinAt(GetParam().stops, 25);
+    for (int ms = 0; ms < 10000 && !g().c.spinsleft.visible(); ms += 100)
+        run(100);
+    ASSERT_TRUE(g().c.spinsleft.visible());
+    EXPECT_EQ(g().c.spinsleft.text(), std::to_string(GetParam().awarded));
+    ASSERT_EQ(gameHistory().games().size(), 1u);
+    const GameRecord& g = gameHistory().games()[0];
+    EXPECT_EQ(g.spin.awarded, GetParam().awarded);
+    EXPECT_EQ(g.spin.symbols, symbolsAt(GetParam().stops));
+    EXPECT_EQ(g.spin.win, st().FeatureWin); // the triggering spin's win opens the feature's total
+    EXPECT_TRUE(g.freeSpins.empty());
+    EXPECT_EQ(st().FreeSpinMode, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paid, TriggerAward,
+                         ::testing::Values(Trigger{"Three", kThreeScatters, 10}, Trigger{"Four", kFourScatters, 15},
+                                           Trigger{"Five", kFiveScatters, 20}),
+                         [](const ::testing::TestParamInfo<Trigger>& info) { return std::string(info.param.name); });
+
+TEST_F(GameHistoryTest, AQuitDuringFreeSpinsRecordsTheSpinsItPlaysOut)
+{
+    const std::int32_t before = mod.bank;
+    spinAt(kThreeScatters, 25); // 125, ten free spins to come
+    queueFree(kFreeWin15);
+    ASSERT_TRUE(nextFreeSpin()); // one of them on screen
+    ASSERT_EQ(gameHistory().games()[0].freeSpins.size(), 1u);
+
+    // The end plays the other nine at once: a retrigger at x2 first (eleven
+    // more), then nothing.
+    queueFree(kFreeRetrigger, 15);
+    for (int i = 0; i < 8 + 11; ++i)
+        queueFree(kFreeNothing);
+    game->lifecycle.endGame();
+    EXPECT_EQ(random.left(), 0u);
+
+    const GameRecord& g = gameHistory().games()[0];
+    ASSERT_EQ(g.freeSpins.size(), 1u + 9 + 11);
+    EXPECT_EQ(g.freeSpins[0].win, 15);
+    EXPECT_EQ(g.freeSpins[1].symbols, symbolsAt(kFreeRetrigger, true));
+    EXPECT_EQ(g.freeSpins[1].multiplier, 2);
+    EXPECT_EQ(g.freeSpins[1].win, 250);
+    EXPECT_EQ(g.freeSpins[1].awarded, 11);
+    for (std::size_t i = 2; i < g.freeSpins.size(); ++i) {
+        EXPECT_EQ(g.freeSpins[i].symbols, symbolsAt(kFreeNothing, true)) << i;
+        EXPECT_EQ(g.freeSpins[i].win, 0) << i;
+        EXPECT_EQ(g.freeSpins[i].multiplier, 2) << i;
+    }
+    EXPECT_EQ(g.featureWin(), 125 + 15 + 250);
+    EXPECT_EQ(mod.bank, before - 25 + 125 + 15 + 250);
+    EXPECT_EQ(g.creditAfter, mod.bank);
+    EXPECT_FALSE(game->window.t.Timerrespin.enabled());
+    std::deque<GameRecord> stored;
+    ASSERT_TRUE(GameHistory::fromText(files.texts.at(1), stored));
+    EXPECT_EQ(stored[0], g);
+}
+
+TEST_F(GameHistoryTest, AJackpotThatTheEndPaysIsRecorded)
+{
+    const std::int32_t before = mod.bank;
+    queue(kBells, 1, 1);
+    random.push({10, 7}); // the ball stops on the major
+    bet(1);
+    for (int ms = 0; ms < 60000 && game->ball.stage() != BallRun::Stage::Stopped; ms += 100)
+        run(100);
+    ASSERT_EQ(game->ball.stage(), BallRun::Stage::Stopped); // shown, not yet paid
+    ASSERT_EQ(gameHistory().games()[0].jackpotTier, -1);
+    game->lifecycle.endGame();
+    EXPECT_FALSE(game->jackpots.running());
+    const GameRecord& g = gameHistory().games()[0];
+    EXPECT_EQ(g.jackpotTier, JackpotRules::Major);
+    EXPECT_GT(g.jackpot, 0);
+    EXPECT_EQ(mod.bank, before - 25 + g.jackpot);
+    EXPECT_EQ(g.creditAfter, mod.bank);
+}
+
+struct CardAtTheEnd {
+    const char* name;
+    int card; // red is guessed
+    bool won;
+};
+
+void PrintTo(const CardAtTheEnd& c, std::ostream* os) { *os << c.name; }
+
+class QuitDuringAReveal : public GameHistoryTest, public ::testing::WithParamInterface<CardAtTheEnd> {
+};
+
+TEST_P(QuitDuringAReveal, TheCardDrawnDecidesHowTheGambleEnded)
+{
+    spinAt(kPays64, 25);
+    settle();
+    const std::int32_t afterSpin = mod.bank;
+    g().c.doublebutton.mouseDown();
+    g().c.doublebutton.mouseUp();
+    ASSERT_TRUE(gc().pandouble.visible());
+    // The game is closed at the first point the reveal lets events run.
+    const int drawn = random.draws();
+    bool ended = false;
+    probeEveryDoEvents([&] {
+        if (!ended && random.draws() > drawn) {
+            ended = true;
+            game->lifecycle.endGame();
+        }
     });
-    EXPECT_EQ(gameHistory().slot(), 2);
-    EXPECT_TRUE(gameHistory().games().empty());
-    EXPECT_EQ(files.texts.count(2), 0u);
-    EXPECT_EQ(files.texts.at(1), slot1);
+    random.push(GetParam().card);
+    gc().betred.click();
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(game->gamble.open());
+
+    const bool won = GetParam().won;
+    const GameRecord& g = gameHistory().games()[0];
+    EXPECT_EQ(g.gambleStake, 64);
+    ASSERT_EQ(g.gamble.size(), 1u);
+    EXPECT_EQ(g.gamble[0], (GambleCard{'R', 0, static_cast<std::int16_t>(GetParam().card), won, won ? 128 : 0}));
+    EXPECT_EQ(g.gambleCollected, won ? 128 : 0);
+    EXPECT_EQ(g.collectedAtExit, won);
+    EXPECT_EQ(mod.bank, afterSpin + (won ? 64 : -64));
+    EXPECT_EQ(g.creditAfter, mod.bank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, QuitDuringAReveal,
+                         ::testing::Values(CardAtTheEnd{"HeartsWins", 1, true}, CardAtTheEnd{"ClubsLoses", 2, false}),
+                         [](const ::testing::TestParamInfo<CardAtTheEnd>& info) { return std::string(info.param.name); });
+
+TEST_F(GameHistoryTest, ThePressThatBeganTheCoinsKeepsThemAllAndEachInsertBetweenGamesIsItsOwn)
+{
+    mod.bank = 100;
+    g().c.coinsin.mouseDown();
+    g().c.coinsin.mouseUp();
+    run(500); // some coins in
+    ASSERT_GT(mod.amountinvested, 0);
+    g().c.coinsin.mouseDown(); // a press while they run adds nothing
+    g().c.coinsin.mouseUp();
+    run(3000);
+    ASSERT_FALSE(g().t.tmrcoins.enabled());
+    ASSERT_EQ(gameHistory().games().size(), 1u);
+    EXPECT_EQ(gameHistory().games()[0].coinsIn, 350);
+    EXPECT_EQ(gameHistory().games()[0].creditBefore, 100);
+    EXPECT_EQ(gameHistory().games()[0].creditAfter, 450);
+
+    spinAt(kNothing, 25);
+    settle();
+    g().c.notes.mouseDown();
+    g().c.notes.mouseUp();
+    g().c.coinsin.mouseDown();
+    g().c.coinsin.mouseUp();
+    run(3000);
+    const auto& all = gameHistory().games();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_TRUE(all[0].isInsert());
+    EXPECT_EQ(all[0].coinsIn, 350);
+    EXPECT_EQ(all[0].creditBefore, 425 + 5000);
+    EXPECT_TRUE(all[1].isInsert());
+    EXPECT_EQ(all[1].coinsIn, 5000);
+    EXPECT_EQ(all[1].creditBefore, 425);
+    EXPECT_FALSE(all[2].isInsert());
+    EXPECT_EQ(all[2].creditBefore, 450);
+    EXPECT_EQ(all[2].creditAfter, 425);
+    EXPECT_EQ(all[0].creditAfter, mod.bank);
+    EXPECT_EQ(mod.bank, 425 + 5000 + 350);
 }
 
 TEST_F(GameHistoryTest, ADamagedHistoryIsSetAsideAndTheGamePlaysOn)

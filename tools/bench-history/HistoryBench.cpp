@@ -55,7 +55,7 @@ void BM_RecordGame(benchmark::State& state)
 {
     GameHistory& history = slot().player.game->history;
     for (auto _ : state)
-        history.takeWin([] {}); // the newest game's record changed: kept again
+        history.spinPaid(); // the newest game settled: brought up to date and kept again
     slot().writer.flush();
     state.counters["games"] = static_cast<double>(history.games().size());
 }

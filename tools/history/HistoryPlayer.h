@@ -54,7 +54,8 @@ public:
         mod_.currentplayer = "Zandor";
         game = std::make_unique<Zandor>(Services{scheduler_, random_, sound_, dialogs_, settings_, host_, noLinks(), store},
                                         mod_);
-        // About three quarters of a minute a game, ending now.
+        // About three quarters of a minute a game (a game's time is taken once its
+        // bet is counted), ending now.
         game->history.wallClock = [this] { return start_ + std::int64_t{mod_.games} * 45'000 + clock_.now() % 30'000; };
     }
 
@@ -62,7 +63,7 @@ public:
     void play(int games)
     {
         const int target = mod_.games + games;
-        start_ = wallNow() - std::int64_t{target} * 45'000;
+        start_ = wallNow() - std::int64_t{target + 1} * 45'000;
         while (mod_.games < target)
             playOne();
     }
@@ -72,7 +73,7 @@ public:
     // on red, a win lost on black), then `after` games.
     void playWithFeatures(int before, int after)
     {
-        start_ = wallNow() - std::int64_t{mod_.games + before + 4 + after} * 45'000;
+        start_ = wallNow() - std::int64_t{mod_.games + before + 4 + after + 1} * 45'000;
         const int first = mod_.games;
         while (mod_.games < first + before)
             playOne();

@@ -27,12 +27,12 @@ static_assert(kCountingCodes != 0);
 
 } // namespace
 
-std::int32_t LineEvaluation::evaluate(WindowState& st)
+std::int32_t LineEvaluation::evaluate(WindowState& st, std::vector<SpinRecord::Line>* paid)
 {
     st.LineWin = {};
     std::int32_t win = 0;
     add(win, scatterPay(st));
-    add(win, linePays(st));
+    add(win, linePays(st, paid));
     return win;
 }
 
@@ -53,7 +53,7 @@ LineEvaluation::LineWin LineEvaluation::lineWin(const WindowState& st, int line)
     return {};
 }
 
-std::int32_t LineEvaluation::linePays(WindowState& st)
+std::int32_t LineEvaluation::linePays(WindowState& st, std::vector<SpinRecord::Line>* paid)
 {
     std::int32_t won = 0;
     for (st.LineIndex = 1; st.LineIndex <= st.LinesPlayed; ++st.LineIndex) {
@@ -61,7 +61,11 @@ std::int32_t LineEvaluation::linePays(WindowState& st)
         const LineWin w = lineWin(st, line);
         if (w.count == 0)
             continue;
-        add(won, static_cast<std::int64_t>(st.CoinsPerLine) * PayTable::linePay(w.symbol, w.count));
+        const std::int64_t pay = static_cast<std::int64_t>(st.CoinsPerLine) * PayTable::linePay(w.symbol, w.count);
+        add(won, pay);
+        if (paid)
+            paid->push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(w.symbol),
+                             static_cast<std::int16_t>(w.count), static_cast<std::int32_t>(pay)});
         st.LineWin[line] = static_cast<std::int16_t>(line);
         st.LineWinLength[line] = static_cast<std::int16_t>(w.count);
     }

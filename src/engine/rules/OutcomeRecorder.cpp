@@ -94,7 +94,7 @@ void OutcomeRecorder::recordReel(WindowState& st, int r, int s, bool free, bool 
 
 void OutcomeRecorder::drawOutcome(WindowState& st, RandomSource& random)
 {
-    const bool free = st.FreeSpinsAwarded >= 1;
+    const bool free = onFreeStrips(st);
     const bool freeSpinMode = st.FreeSpinMode == -1;
     for (int r = 1; r <= 5; ++r) {
         if (r == 3)

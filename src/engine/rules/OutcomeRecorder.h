@@ -41,6 +41,9 @@ struct OutcomeRecorder {
     // and before reel 3 the reel-3 coin (1 or 2). Reels 1-3 use their free strips
     // while free spins are awarded; bells do not count while the feature runs.
     static void drawOutcome(WindowState& st, RandomSource& random);
+    // Whether reels 1-3 of the next outcome are drawn on their free strips: while
+    // free spins are awarded.
+    static constexpr bool onFreeStrips(const WindowState& st) { return st.FreeSpinsAwarded >= 1; }
     // Whether a bell shown on reel r counts towards the jackpot: never during free
     // spins, and on reel 3 only when the coin drawn with it is 1.
     static constexpr bool bellCounts(int reel, int bellCoin, bool freeSpinMode)

@@ -1,10 +1,5 @@
 #include "GameHistory.h"
 
-#include "engine/rules/LineEvaluation.h"
-#include "engine/rules/PayTable.h"
-#include "engine/rules/ReelStrips.h"
-#include "features/BallRun.h"
-#include "features/rules/FreeSpinRules.h"
 #include "window/MainWindow.h"
 
 #include <algorithm>
@@ -18,26 +13,24 @@ namespace {
 
 constexpr const char* kHeader = "zandor-history 1";
 
-// Runs a handler with a flag raised, lowered again however the handler ends.
-struct Raised {
-    bool& flag;
-    explicit Raised(bool& f) : flag(f) { flag = true; }
-    ~Raised() { flag = false; }
-};
-
 int slotNumber(const std::string& slot)
 {
     return slot.size() == 1 && slot[0] >= '1' && slot[0] <= '6' ? slot[0] - '0' : 0;
 }
 
+std::int32_t clamp32(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 } // namespace
 
-GameHistory::GameHistory(MainWindow& window, BallRun& ball, Gamble& gamble)
+GameHistory::GameHistory(MainWindow& window)
     : wallClock([] {
           using namespace std::chrono;
           return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
       }),
-      w(window), ball(ball), gamble_(gamble)
+      w(window)
 {
 }
 
@@ -83,8 +76,6 @@ void GameHistory::syncSlot()
     slot_ = n;
     games_.clear();
     lines_.clear();
-    ++cleared_;
-    invested_ = w.mod.amountinvested;
     if (n == 0)
         return;
     const auto text = w.svc.history.read(n);
@@ -111,10 +102,24 @@ std::vector<GameRecord> GameHistory::recent()
 
 GameRecord* GameHistory::current()
 {
+    syncSlot();
     for (GameRecord& g : games_)
         if (!g.isInsert())
             return &g;
     return nullptr;
+}
+
+GameRecord& GameHistory::begin()
+{
+    GameRecord g;
+    g.time = wallClock ? wallClock() : 0;
+    games_.push_front(std::move(g));
+    lines_.emplace_front();
+    while (games_.size() > kKept) {
+        games_.pop_back();
+        lines_.pop_back();
+    }
+    return games_.front();
 }
 
 void GameHistory::noteCredit()
@@ -123,42 +128,15 @@ void GameHistory::noteCredit()
     // while the gamble is open the credit is the one it would have without it,
     // as the player's record keeps it (a gamble in flight is as if not played).
     // Coins inserted after the game are their own entries' credit, not the game's.
-    std::int64_t credit = std::int64_t{w.mod.bank} + (gamble_.open() ? gamble_.firstStake() : 0);
+    std::int64_t credit = std::int64_t{w.mod.bank} + staked_;
     for (GameRecord& g : games_) {
         if (g.isInsert()) {
             credit -= g.coinsIn;
             continue;
         }
-        g.creditAfter = static_cast<std::int32_t>(std::clamp<std::int64_t>(credit, INT32_MIN, INT32_MAX));
+        g.creditAfter = clamp32(credit);
         return;
     }
-}
-
-void GameHistory::noteInserts()
-{
-    const std::int64_t in = std::int64_t{w.mod.amountinvested} - invested_;
-    if (slot_ == 0 || in <= 0)
-        return;
-    invested_ = w.mod.amountinvested;
-    const auto clamp32 = [](std::int64_t v) {
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-    };
-    if (pressed_ || games_.empty() || !games_.front().isInsert()) {
-        pressed_ = false;
-        GameRecord g;
-        g.time = wallClock ? wallClock() : 0;
-        g.creditBefore = clamp32(std::int64_t{w.mod.bank} - in);
-        games_.push_front(std::move(g));
-        lines_.emplace_front();
-        while (games_.size() > kKept) {
-            games_.pop_back();
-            lines_.pop_back();
-        }
-    }
-    GameRecord& g = games_.front();
-    g.coinsIn = clamp32(std::int64_t{g.coinsIn} + in);
-    g.creditAfter = w.mod.bank;
-    save();
 }
 
 void GameHistory::save()
@@ -186,181 +164,96 @@ void GameHistory::save()
     w.svc.history.write(slot_, text);
 }
 
-SpinRecord GameHistory::spinOnReels(bool freeStrips) const
+void GameHistory::spinSettled(const PaidSpin& paid)
 {
-    const WindowState& st = w.st;
-    SpinRecord s;
-    for (int r = 1; r <= 5; ++r) {
-        const int stop = std::clamp<int>(st.StopNumber[r], 1, ReelStrips::kStops);
-        for (int row = 1; row <= 3; ++row)
-            s.symbols[(r - 1) * 3 + row - 1] = ReelStrips::atStop(r, stop, row, freeStrips).symbol;
-    }
-    s.win = st.SpinWin;
-    s.scatters = st.ScatterCount;
-    s.awarded = static_cast<std::int16_t>(FreeSpinRules::triggers(st.ScatterCount) ? FreeSpinRules::award(st.ScatterCount) : 0);
-    for (int l = 1; l <= std::min<int>(st.LinesPlayed, 25); ++l) {
-        if (st.LineWin[l] == 0)
-            continue;
-        const auto lw = LineEvaluation::lineWin(st, l);
-        if (lw.count == 0)
-            continue;
-        s.lines.push_back({static_cast<std::int16_t>(l), static_cast<std::int16_t>(lw.symbol),
-                           static_cast<std::int16_t>(lw.count), st.CoinsPerLine * PayTable::linePay(lw.symbol, lw.count)});
-    }
-    return s;
-}
-
-void GameHistory::spin(const std::function<void()>& handler)
-{
-    if (inSpin_) { // a spin asked for inside a spin starts nothing
-        handler();
-        return;
-    }
     syncSlot();
-    auto& st = w.st;
-    auto& mod = w.mod;
-    const bool freeSpin = st.FreeSpinMode == -1;
-    const bool freeStrips = st.FreeSpinsAwarded >= 1;
-    const auto games = mod.games;
-    const auto played = st.FreeSpinsPlayed;
-    // A paid spin's game is begun before the spin runs: what the spin lets run
-    // before it returns (a jackpot's run) belongs to it.
-    const bool paid = !freeSpin && slot_ != 0;
-    if (paid) {
-        noteInserts(); // coins still going in are an entry before the game
-        GameRecord g;
-        g.time = wallClock ? wallClock() : 0;
-        g.creditBefore = mod.bank;
-        g.coinsIn = std::max(0, mod.amountinvested - invested_);
-        g.creditAfter = mod.bank;
-        games_.push_front(std::move(g));
-        lines_.emplace_front();
-    }
-    const auto cleared = cleared_;
-    {
-        Raised running(inSpin_);
-        handler();
-    }
-    // The player can switch slots or delete this slot's details in the options
-    // window while a spin is being asked for: the game begun is gone with its
-    // slot's history, and the spin is not this history's.
-    if (paid && cleared_ != cleared)
+    if (slot_ == 0)
         return;
-    if (paid) {
-        if (mod.games == games) { // refused: no game was played
-            games_.pop_front();
-            lines_.pop_front();
-            return;
-        }
-        GameRecord& g = games_.front();
-        g.lines = st.LinesPlayed;
-        g.coinsPerLine = st.CoinsPerLine;
-        g.spin = spinOnReels(freeStrips);
-        // The trigger's award counts the triggering spin itself; the player is told the spins to come.
-        if (g.spin.awarded > 0)
-            --g.spin.awarded;
-        invested_ = mod.amountinvested;
-        while (games_.size() > kKept) {
-            games_.pop_back();
-            lines_.pop_back();
-        }
+    GameRecord& g = begin();
+    g.lines = paid.lines;
+    g.coinsPerLine = paid.coinsPerLine;
+    g.creditBefore = paid.creditBefore;
+    g.spin = paid.spin;
+    save();
+}
+
+void GameHistory::spinPaid()
+{
+    if (current())
         save();
-    } else if (freeSpin && st.FreeSpinsPlayed != played && current()) {
-        SpinRecord s = spinOnReels(freeStrips);
-        s.multiplier = std::max<std::int16_t>(st.FreeSpinMultiplier, 1);
-        current()->freeSpins.push_back(std::move(s));
+}
+
+void GameHistory::freeSpinPlayed(const SpinRecord& spin)
+{
+    if (GameRecord* g = current()) {
+        g->freeSpins.push_back(spin);
         save();
     }
 }
 
-void GameHistory::insert(const std::function<void()>& handler)
+void GameHistory::featureCollected(std::int32_t amount)
+{
+    if (GameRecord* g = current()) {
+        g->takeWin = amount;
+        save();
+    }
+}
+
+void GameHistory::jackpotPaid(int tier, std::int32_t amount)
+{
+    if (GameRecord* g = current()) {
+        g->jackpotTier = static_cast<std::int8_t>(tier);
+        g->jackpot = amount;
+        save();
+    }
+}
+
+void GameHistory::gambleStarted(std::int32_t stake)
+{
+    staked_ = stake;
+    if (GameRecord* g = current()) {
+        g->gambleStake = stake;
+        g->gamble.clear();
+        g->gambleCollected = -1;
+        g->collectedAtExit = false;
+        save();
+    }
+}
+
+void GameHistory::gambleCard(const GambleCard& card)
+{
+    if (GameRecord* g = current()) {
+        g->gamble.push_back(card);
+        save();
+    }
+}
+
+void GameHistory::gambleEnded(std::int32_t collected, bool atExit)
+{
+    staked_ = 0;
+    if (GameRecord* g = current()) {
+        g->gambleCollected = collected;
+        g->collectedAtExit = atExit;
+        save();
+    }
+}
+
+void GameHistory::coinsInserted(std::int32_t coins, bool newPress)
 {
     syncSlot(); // the coins count for the slot they go into
-    noteInserts();
-    pressed_ = true;
-    handler();
-    noteInserts(); // the notes go in at once, the coins with the ticks that follow
-}
-
-void GameHistory::coinTick(const std::function<void()>& handler)
-{
-    handler();
-    syncSlot();
-    noteInserts();
+    if (slot_ == 0)
+        return;
+    if (newPress || games_.empty() || !games_.front().isInsert())
+        begin().creditBefore = clamp32(std::int64_t{w.mod.bank} - coins);
+    GameRecord& g = games_.front();
+    g.coinsIn = clamp32(std::int64_t{g.coinsIn} + coins);
+    g.creditAfter = w.mod.bank;
+    save();
 }
 
 void GameHistory::ended()
 {
-    GameRecord* g = current();
-    if (!g || g->gambleStake == 0 || g->gambleCollected >= 0 || gamble_.open())
-        return;
-    g->gambleCollected = w.st.GambleStake;
-    g->collectedAtExit = true;
-    save();
-}
-
-void GameHistory::gambleStart(const std::function<void()>& handler)
-{
-    const bool was = gamble_.open();
-    handler();
-    GameRecord* g = current();
-    if (was || !gamble_.open() || !g)
-        return;
-    g->gambleStake = w.st.GambleStake;
-    g->gamble.clear();
-    g->gambleCollected = -1;
-    save();
-}
-
-void GameHistory::guess(Gamble::Guess kind, int suit, const std::function<void()>& handler)
-{
-    const auto cards = w.st.GambleCardCount;
-    handler();
-    GameRecord* g = current();
-    if (w.st.GambleCardCount == cards || !g)
-        return;
-    const int field = kind == Gamble::Guess::Red ? 1 : kind == Gamble::Guess::Black ? 2 : 3;
-    GambleCard card;
-    card.guess = kind == Gamble::Guess::Red ? 'R' : kind == Gamble::Guess::Black ? 'B' : 'S';
-    card.suit = static_cast<std::int16_t>(kind == Gamble::Guess::Suit ? suit : 0);
-    card.card = static_cast<std::int16_t>(std::clamp(w.st.GambleCardImage[field] - 5, 1, 4));
-    card.won = Gamble::wins(kind, suit, card.card);
-    card.stakeAfter = card.won ? w.st.GambleStake : 0;
-    g->gamble.push_back(card);
-    if (!card.won)
-        g->gambleCollected = 0;
-    save();
-}
-
-void GameHistory::gambleCollect(const std::function<void()>& handler)
-{
-    const bool was = gamble_.open();
-    handler();
-    GameRecord* g = current();
-    if (!was || gamble_.open() || !g)
-        return;
-    g->gambleCollected = w.st.GambleStake;
-    save();
-}
-
-void GameHistory::takeWin(const std::function<void()>& handler)
-{
-    handler();
-    if (GameRecord* g = current()) {
-        g->takeWin = w.st.CollectedWin;
-        save();
-    }
-}
-
-void GameHistory::jackpotShow(const std::function<void()>& handler)
-{
-    const auto before = ball.stage();
-    handler();
-    GameRecord* g = current();
-    if (before != BallRun::Stage::Stopped || ball.stage() != BallRun::Stage::Idle || !g)
-        return;
-    g->jackpotTier = static_cast<std::int8_t>(ball.tier());
-    g->jackpot = w.mod.JackpotAward;
+    syncSlot();
     save();
 }
 
@@ -373,8 +266,6 @@ void GameHistory::detailsDeleted(const std::string& slot)
     if (n == slot_) {
         games_.clear();
         lines_.clear();
-        ++cleared_;
-        invested_ = w.mod.amountinvested;
     }
 }
 

@@ -3,11 +3,13 @@
 // played, newest first, kept in the history store with every settlement so that
 // the last complete game can be recalled whatever stops the program.
 //
-// It is fed from the handlers of the window it watches: each seam runs the
-// handler it stands in for and notes what the handler did to the game's state,
-// so the game plays exactly as it would without it.
+// It hears what happens as the parts of the game tell it (GameEvents): a paid
+// spin settled, each free spin, a jackpot paid, the gamble's cards and its end,
+// a feature collected, coins put in. It keeps what it is told and reads nothing
+// else of the game but the current player slot, whose history it keeps, and the
+// credit, which each record ends on.
 #include "GameRecord.h"
-#include "features/Gamble.h"
+#include "window/GameEvents.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,36 +19,33 @@
 
 namespace zandor {
 
-class BallRun;
 class MainWindow;
 
-class GameHistory {
+class GameHistory : public GameEvents {
 public:
     // Games kept per slot (the credit chart), and games recalled one by one.
     static constexpr std::size_t kKept = 1000;
     static constexpr std::size_t kRecalled = 10;
 
-    GameHistory(MainWindow& window, BallRun& ball, Gamble& gamble);
+    explicit GameHistory(MainWindow& window);
 
     // The time of day, in milliseconds since 1970 (UTC); the system's clock
     // unless a test gives another.
     std::function<std::int64_t()> wallClock;
 
-    // Seams: a click of play(k); the gamble button; a guess; the gamble's take
-    // win; the take-win button; a tick of the ball's run and of the won tier's show.
-    void spin(const std::function<void()>& handler);
-    void gambleStart(const std::function<void()>& handler);
-    void guess(Gamble::Guess kind, int suit, const std::function<void()>& handler);
-    void gambleCollect(const std::function<void()>& handler);
-    // A press of the coins or notes picture, and a tick of the coins' run: the
-    // coins a press puts in are an entry of their own in the history.
-    void insert(const std::function<void()>& handler);
-    void coinTick(const std::function<void()>& handler);
+    void spinSettled(const PaidSpin& paid) override;
+    void spinPaid() override;
+    void freeSpinPlayed(const SpinRecord& spin) override;
+    void featureCollected(std::int32_t amount) override;
+    void jackpotPaid(int tier, std::int32_t amount) override;
+    void gambleStarted(std::int32_t stake) override;
+    void gambleCard(const GambleCard& card) override;
+    void gambleEnded(std::int32_t collected, bool atExit) override;
+    void coinsInserted(std::int32_t coins, bool newPress) override;
+
     // The program is ending and what the player was owed has reached the credit:
-    // a stake left on the gamble screen was collected then.
+    // the newest game ends on that credit.
     void ended();
-    void takeWin(const std::function<void()>& handler);
-    void jackpotShow(const std::function<void()>& handler);
     // The details of a player slot ("1" to "6") were deleted: its history goes too.
     void detailsDeleted(const std::string& slot);
 
@@ -65,24 +64,17 @@ public:
 private:
     void syncSlot();
     void save();
-    SpinRecord spinOnReels(bool freeStrips) const;
-    // The newest game (inserts after it passed over), or null.
+    // A new record at the front (a game or an insert), the oldest beyond kKept dropped.
+    GameRecord& begin();
+    // The newest game (inserts after it passed over) of the current slot, or null.
     GameRecord* current();
     void noteCredit();
-    // Records coins inserted since the last record: a new entry, or more of the
-    // insert that the same press began.
-    void noteInserts();
 
     MainWindow& w;
-    BallRun& ball;
-    Gamble& gamble_;
     int slot_ = 0;
     std::deque<GameRecord> games_;
     std::deque<std::string> lines_; // games_ as text, the same order
-    std::int32_t invested_ = 0;     // coins inserted in total when the last game began
-    bool inSpin_ = false;
-    bool pressed_ = false;          // an insert press whose coins are not yet recorded
-    std::uint64_t cleared_ = 0; // counts the times games_ was emptied for another slot or a delete
+    std::int32_t staked_ = 0;       // a gamble's stake out of the credit while it is open
 };
 
 } // namespace zandor

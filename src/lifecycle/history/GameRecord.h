@@ -5,7 +5,9 @@
 // Coins or notes put in between games are a record of their own: an insert, with
 // no spin, its time, the coins it put in and the credit before and after it.
 // A record is kept as one line of text; toLine and fromLine are exact inverses.
-#include <array>
+#include "window/GambleCard.h"
+#include "window/SpinRecord.h"
+
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -13,33 +15,6 @@
 #include <vector>
 
 namespace zandor {
-
-// One spin as it stopped.
-struct SpinRecord {
-    // Symbols (1..13) by reel then row: index (reel - 1) * 3 + (row - 1).
-    std::array<std::uint8_t, 15> symbols{};
-    std::int32_t win = 0;        // the spin's whole win (scatters and lines, multiplied)
-    std::int16_t multiplier = 1; // the free-spin multiplier in force (1 on a paid spin)
-    std::int16_t scatters = 0;
-    std::int16_t awarded = 0;    // free spins this spin won to come (a trigger or a retrigger)
-    struct Line {
-        std::int16_t line = 0, symbol = 0, count = 0;
-        std::int32_t pay = 0; // before any multiplier
-        bool operator==(const Line&) const = default;
-    };
-    std::vector<Line> lines;
-    bool operator==(const SpinRecord&) const = default;
-};
-
-// One card of the gamble: the guess, the card drawn, and the stake after it.
-struct GambleCard {
-    char guess = 'R';      // 'R' red, 'B' black, 'S' a suit
-    std::int16_t suit = 0; // the suit guessed (1..4) when guess is 'S'
-    std::int16_t card = 0; // the suit drawn (1..4)
-    bool won = false;
-    std::int32_t stakeAfter = 0;
-    bool operator==(const GambleCard&) const = default;
-};
 
 struct GameRecord {
     std::int64_t time = 0; // when it was played, milliseconds since 1970 (UTC)
