@@ -56,6 +56,16 @@ protected:
         g().c.autoplayoff.mouseDown();
         g().c.autoplayoff.mouseUp();
     }
+    // The player plays one spin without a win at bet picture k, so that its bet
+    // per line is the current bet; the press is not counted.
+    void betOnce(int k)
+    {
+        queue(kNoWin);
+        bet(k);
+        run(400); // the bet pictures show again
+        pressed.clear();
+        settled.clear();
+    }
     std::string noticeFlag() { return store.readSetting("zandorslot", "notice", "autoplay"); }
 
     struct Press {
@@ -100,8 +110,8 @@ TEST_F(AutoplayTest, TheNoticeShowsOnceEverForEverySlotAndAfterARestart)
     for (const char* stored : {"", "0", "yes", "-1"}) {
         GameWorld fresh;
         fresh.store.writeSetting("zandorslot", "notice", "autoplay", stored);
-        fresh.st().CoinsPerLine = 4; // no spin button: the notice alone
-        fresh.g().c.autoplayon.mouseDown();
+        fresh.g().c.autoplayon.mouseDown(); // no credit: the notice, and the spin refused
+        EXPECT_EQ(fresh.random.draws(), 0) << '"' << stored << '"';
         EXPECT_EQ(fresh.dialogs.shown.size(), std::string(stored) == "-1" ? 0u : 1u) << '"' << stored << '"';
         EXPECT_EQ(fresh.store.readSetting("zandorslot", "notice", "autoplay"), "-1") << '"' << stored << '"';
     }
@@ -126,8 +136,8 @@ TEST_F(AutoplayTest, SwitchedOnWithTooLittleCreditItIsRefusedAtOnce)
 TEST_F(AutoplayTest, RepeatsTheBetAPauseAfterEachSettlementUntilSwitchedOff)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    st().CoinsPerLine = 2;
+    mod.bank = 1050;
+    betOnce(2);
     queue(kPays64); // 2 coins a line: 128
     queue(kNoWin);
     queue(kNoWin);
@@ -179,9 +189,9 @@ TEST_F(AutoplayTest, RepeatsTheBetAPauseAfterEachSettlementUntilSwitchedOff)
 TEST_F(AutoplayTest, SwitchedOffDuringASpinTheSpinKeepsTheBetItShowed)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    st().CoinsPerLine = 2;
-    st().LinesPlayed = 5;
+    mod.bank = 1010;
+    playLines(5);
+    betOnce(2);
     queue(kNoWin);
     autoOn();
     ASSERT_EQ(pressed.size(), 1u);
@@ -200,8 +210,8 @@ TEST_F(AutoplayTest, SwitchedOffDuringASpinTheSpinKeepsTheBetItShowed)
     ASSERT_TRUE(looked);
     EXPECT_EQ(st().LinesPlayed, 5);
     EXPECT_EQ(g().c.lbllast.text(), "10");
-    EXPECT_EQ(mod.wager, 2 * 10);
-    EXPECT_EQ(mod.bank, 1000 - 2 * 10);
+    EXPECT_EQ(mod.wager, 3 * 10);
+    EXPECT_EQ(mod.bank, 1010 - 3 * 10);
     EXPECT_EQ(st().AutoplayState, 0);
     g().c.payline.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
     g().c.pplay.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
@@ -224,17 +234,20 @@ TEST_F(AutoplayTest, EachBetPressesItsButtonAndAnyOtherBetOnlyStartsTheTimer)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
     mod.bank = 100000;
-    const std::pair<int, int> bets[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 5}, {20, 6}};
-    for (auto [coins, button] : bets) {
-        st().CoinsPerLine = static_cast<std::int16_t>(coins);
+    int wagered = 0;
+    for (int button = 1; button <= 6; ++button) {
+        betOnce(button);
+        const int coins = st().CoinsPerLine;
         queue(kNoWin);
         autoOn();
         ASSERT_FALSE(pressed.empty());
         EXPECT_EQ(pressed.back().button, button) << coins;
         autoOff();
+        wagered += 2 * 25 * coins;
     }
-    EXPECT_EQ(mod.wager, 25 * (1 + 2 + 3 + 5 + 10 + 20));
+    EXPECT_EQ(mod.wager, wagered);
 
+    // A bet no button plays, which no play leaves: the timer runs and presses nothing.
     pressed.clear();
     st().CoinsPerLine = 4;
     autoOn();

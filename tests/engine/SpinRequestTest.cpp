@@ -1,6 +1,7 @@
 // The spin request: bet per line from the pressed button, the credit check and
 // its refusal, the keyboard request, and the controls around a spin.
 #include "SpinFixture.h"
+#include "engine/rules/BetButtons.h"
 
 #include <algorithm>
 #include <string>
@@ -39,15 +40,18 @@ protected:
 TEST_F(SpinRequestTest, EachBetPictureSetsItsBetPerLine)
 {
     mod.bank = 100000;
-    const int coins[7] = {0, 1, 2, 3, 5, 10, 20};
+    int wagered = 0;
     for (int k = 1; k <= 6; ++k) {
+        const int coins = BetButtons::coinsForButton(k);
         queue(kNoWin);
         bet(k);
-        EXPECT_EQ(st().CoinsPerLine, coins[k]);
-        EXPECT_EQ(g().c.lbllast.text(), std::to_string(25 * coins[k]));
+        EXPECT_EQ(st().CoinsPerLine, coins);
+        EXPECT_EQ(g().c.lbllast.text(), std::to_string(25 * coins));
+        EXPECT_EQ(mod.bank, 100000 - wagered - 25 * coins) << k;
+        wagered += 25 * coins;
         run(400); // the bet pictures show again
     }
-    EXPECT_EQ(mod.wager, 25 * (1 + 2 + 3 + 5 + 10 + 20));
+    EXPECT_EQ(mod.wager, wagered);
 }
 
 TEST_F(SpinRequestTest, CreditEqualToTheTotalBetSpins)
@@ -177,18 +181,19 @@ TEST_F(SpinRequestTest, SecondKeyDuringAKeyboardSpinIsIgnored)
 TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBet)
 {
     mod.bank = 1000;
-    st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
-    st().CoinsPerLine = 5;
+    enterFeature(4); // 5 coins a line
+    const int drawn = random.draws();
     EXPECT_EQ(type('x'), 'x');
-    EXPECT_EQ(random.draws(), 0);
+    type(32);
+    EXPECT_EQ(random.draws(), drawn);
 
-    st().FeatureWin = 150;
-    g().c.LABWIN.setText("150");
+    sound.log.clear();
     queue(kNoWin);
-    bet(1);
+    ASSERT_TRUE(nextFreeSpin());
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(st().CoinsPerLine, 5);
-    EXPECT_EQ(g().c.LABWIN.text(), "150"); // no "Good Luck" for a free spin
+    EXPECT_EQ(g().c.LABWIN.text(), std::to_string(st().FeatureWin)); // no "Good Luck" for a free spin
+    EXPECT_GT(st().FeatureWin, 0);
     EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "ReelsStart"), 0);
 }
 
@@ -261,19 +266,21 @@ TEST_F(SpinRequestTest, PaidRequestClearsTheLastSpinsStateAndAFreeSpinKeepsIt)
 TEST_F(SpinRequestTest, NoSpinWhileAFinishedFeatureWaitsToBeCollected)
 {
     mod.bank = 1000;
-    st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 11, st().FeatureWin = 800;
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
+    enterFeature();
+    playFeatureOut();
+    const std::int32_t total = st().FeatureWin, bank = mod.bank;
+    const int drawn = random.draws();
+    ASSERT_GT(total, 0);
     queue(kNoWin);
     EXPECT_EQ(type(32), 32);
     g().c.play(1).press();
-    EXPECT_EQ(random.draws(), 0);
-    EXPECT_EQ(st().FeatureWin, 800);
+    EXPECT_EQ(random.draws(), drawn);
+    EXPECT_EQ(st().FeatureWin, total);
 
     g().c.takewin.click();
-    EXPECT_EQ(mod.bank, 1800);
+    EXPECT_EQ(mod.bank, bank + total);
     type(32);
-    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.games, 2);
 }
 
 // Pending events run inside a spin; a spin asked for there is not started inside
@@ -333,8 +340,12 @@ TEST_F(SpinRequestTest, AGambleStartedAsTheSpinIsAskedForKeepsItsStake)
 TEST_F(SpinRequestTest, DuringAutoplayTheControlsStayDisabledBetweenSpins)
 {
     mod.bank = 1000;
-    st().AutoplayState = 10;
-    spinAt(kNoWin, 25);
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    queue(kNoWin);
+    g().c.autoplayon.mouseDown(); // plays the current bet at once
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(mod.games, 1);
+    ASSERT_EQ(st().AutoplayState, 10);
     EXPECT_EQ(enabledOf(true), std::vector<std::string>{});
     EXPECT_EQ(mod.FlashPhase, 26);
 }

@@ -313,14 +313,16 @@ TEST_F(FreeSpinsTest, ARetriggerOnTheLastFreeSpinAddsElevenWithoutRestartingTheM
 TEST_F(FreeSpinsTest, WithAutoplayTheFeatureCollectsItselfAndTheMeterKeepsTheTotal)
 {
     mod.winroll = 1;
-    spinAt(kThreeScatters, 25);
-    for (int k = 1; k <= 9; ++k) {
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    queue(kThreeScatters);
+    g().c.autoplayon.mouseDown(); // autoplay's first spin starts the feature
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    ASSERT_EQ(st().AutoplayState, 10);
+    for (int k = 1; k <= 10; ++k) {
         queueFree(kFreeWin15);
         ASSERT_TRUE(nextFreeSpin());
     }
-    st().AutoplayState = 10;
-    queueFree(kFreeWin15);
-    ASSERT_TRUE(nextFreeSpin());
     EXPECT_EQ(mod.bank, 10000 - 25 + 275);
     EXPECT_EQ(st().CollectedWin, 275);
     EXPECT_EQ(st().FreeSpinsAwarded, 0);
