@@ -11,10 +11,12 @@
 namespace zandor {
 namespace {
 
-// A game not yet started over a memory store, with the program's values before
-// any record is read.
+// A game not yet started over a memory store. Start-up itself must give the
+// payout and speed defaults, so the record is read into values that are all 0,
+// as at the window's creation (not the program's defaults set before it).
 class GameLifecycleTest : public test::BasicGameFixture<VirtualClock, test::RecordingHost, test::BreakableStore> {
 protected:
+    GameLifecycleTest() { mod = Modzandor{}; }
     void put(const std::string& slot, const std::string& key, const std::string& value)
     {
         const bool pool = key == "grand" || key == "major" || key == "minor";
