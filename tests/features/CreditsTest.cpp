@@ -187,15 +187,23 @@ TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
 
 TEST_F(CreditsTest, TakeWinDuringAutoplayLeavesOnlyAutoOffInReach)
 {
-    st().AutoplayState = 10;
-    st().FeatureWin = 40;
-    g().c.autoplayoff.hide();
-    g().c.autoplayoff.setEnabled(false);
-    g().t.tmrautospin.start();
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
-    g().c.takewin.click();
-    EXPECT_EQ(mod.bank, 40);
+    // Autoplay's first spin starts the feature; its total is taken by itself
+    // as the last free spin settles.
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    mod.bank = 100;
+    const Stops& trigger = outcomes::kThreeScatters;
+    random.outcome({trigger[0], trigger[1], trigger[2], trigger[3], trigger[4]});
+    g().c.autoplayon.mouseDown();
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    ASSERT_EQ(st().AutoplayState, 10);
+    const Stops& nothing = outcomes::kFreeNothing;
+    for (int k = 1; k <= 10; ++k) {
+        random.outcome({nothing[0], nothing[1], nothing[2], nothing[3], nothing[4]});
+        ASSERT_TRUE(nextFreeSpin()) << k;
+    }
+    EXPECT_EQ(st().FeatureWin, 0);
+    EXPECT_EQ(mod.bank, 75 + 125);
     EXPECT_TRUE(g().c.autoplayoff.visible());
     EXPECT_TRUE(g().c.autoplayoff.enabled());
     EXPECT_FALSE(g().c.autoplayon.visible());
