@@ -294,41 +294,35 @@ TEST_F(AutoplayTest, StopsWhenTheCreditCouldNotTakeTheNextSpinsLargestWin)
 TEST_F(AutoplayTest, LeavesTheFreeSpinsToTheFeatureAndCollectsItsTotal)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    auto& s = st();
-    // A feature under way with autoplay on: its own timer plays the spins.
-    s.AutoplayState = 10;
-    s.FreeSpinMode = -1, s.FreeSpinsAwarded = 11, s.FreeSpinsPlayed = 5, s.FeatureWin = 300;
-    s.AutospinDelay = 15, s.IdleTicks = 40;
-    g().c.panfreespin.hide();
-    g().t.tmrautospin.start();
-    g().t.tmrtick.start();
-    run(3000);
-    EXPECT_TRUE(pressed.empty());
+    mod.bank = 1050;
+    betOnce(2); // two coins a line
+    // Autoplay's first spin starts the feature: its own timer plays the spins.
+    queue(outcomes::kThreeScatters);
+    autoOn();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    ASSERT_EQ(mod.games, 2);
+    for (int k = 1; k <= 10; ++k) {
+        queue(outcomes::kFreeNothing);
+        ASSERT_TRUE(nextFreeSpin()) << k;
+        EXPECT_EQ(mod.games, 2) << "autoplay started a paid spin during free spin " << k;
+    }
 
-    // The last free spin is settled and the take-win button waits.
-    s.FreeSpinMode = 0, s.FreeSpinsPlayed = 11, s.FeatureWin = 700, s.IdleTicks = 0;
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
-    run(1400);
-    EXPECT_TRUE(g().c.takewin.visible());
-    run(500);
+    // The total taken (five times the bet of 50), the paid spins go on at the
+    // feature's bet.
     EXPECT_FALSE(g().c.takewin.visible());
-    EXPECT_EQ(mod.bank, 1700);
-    EXPECT_EQ(s.FeatureWin, 0);
-    EXPECT_EQ(s.FreeSpinsAwarded, 0);
+    EXPECT_EQ(st().FeatureWin, 0);
+    EXPECT_EQ(st().FreeSpinsAwarded, 0);
+    EXPECT_EQ(mod.bank, 1000 - 50 + 250);
     EXPECT_TRUE(g().c.panfreespin.visible());
     EXPECT_TRUE(g().c.autoplayoff.enabled());
-    EXPECT_TRUE(pressed.empty());
-
-    // Then the paid spins go on at the feature's bet.
     queue(kNoWin);
-    while (pressed.empty() && clock.now() < 20000)
+    const int drawn = random.draws();
+    while (random.draws() == drawn && clock.now() < 60000)
         run(50);
-    ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(mod.games, 1);
-    EXPECT_EQ(mod.bank, 1700 - 25);
-    EXPECT_EQ(s.AutoplayState, 10);
+    EXPECT_EQ(mod.games, 3);
+    EXPECT_EQ(st().CoinsPerLine, 2);
+    EXPECT_EQ(mod.bank, 1000 - 50 + 250 - 50);
+    EXPECT_EQ(st().AutoplayState, 10);
 }
 
 // Autoplay through the features as they are played by the game.
