@@ -64,22 +64,32 @@ TEST_F(SpinRequestTest, CreditEqualToTheTotalBetSpins)
 
 TEST_F(SpinRequestTest, OneCoinShortIsRefusedAndAPressByProgramStillSpinsAfterwards)
 {
-    mod.bank = 49;
-    st().AutoplayState = 10;
-    bet(2); // 2 coins on 25 lines
+    // A spin at 2 coins on 25 lines leaves 49: autoplay's first spin at that bet
+    // is one coin short.
+    mod.bank = 99;
+    queue(kNoWin);
+    bet(2);
+    run(400); // the bet pictures show again
+    ASSERT_EQ(mod.bank, 49);
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    sound.log.clear();
+    const int drawn = random.draws();
+    g().c.autoplayon.mouseDown();
+    g().c.autoplayon.mouseUp();
     EXPECT_EQ(sound.log, (std::vector<std::string>{"ReelsStart", "NoCredit"}));
     EXPECT_TRUE(g().c.pannomoney.visible());
     EXPECT_EQ(st().AutoplayState, 0);
     EXPECT_EQ(st().CoinsPerLine, 2);
-    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(random.draws(), drawn);
     EXPECT_EQ(mod.bank, 49);
-    EXPECT_EQ(mod.games, 0);
+    EXPECT_EQ(mod.games, 1);
     EXPECT_EQ(enabledOf(false), (std::vector<std::string>{"play1", "play2", "play3", "play4", "play5", "play6"}));
 
     mod.bank = 50;
+    run(1000);
     queue(kNoWin);
     EXPECT_EQ(type(32), 32); // the space bar presses play(2), which is disabled
-    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.games, 2);
     EXPECT_EQ(mod.bank, 0);
     EXPECT_FALSE(g().c.pannomoney.visible());
 }
