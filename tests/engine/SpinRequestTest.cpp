@@ -2,6 +2,7 @@
 // its refusal, the keyboard request, and the controls around a spin.
 #include "SpinFixture.h"
 #include "engine/rules/BetButtons.h"
+#include "window/Money.h"
 
 #include <algorithm>
 #include <string>
@@ -210,12 +211,14 @@ TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBe
 TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesLuck)
 {
     mod.bank = 1000;
+    mod.winroll = 1; // the win meter rolls up
     auto& t = g().t;
-    // The last spin's win of 500 is still rolling up on the meter.
-    st().SpinWin = 500;
-    st().WinRollValue = 100;
+    // The last spin's win (two scatters and a line) is still rolling up on the
+    // meter, its line and scatters still shown.
+    spinAt({1, 3, 1, 1, 7}, 25);
     for (Timer* timer : {&t.tmrlineflash, &t.Timerscatters, &t.Timer4, &t.tmrtick, &t.Timerwincounter})
-        timer->start();
+        ASSERT_TRUE(timer->enabled()) << timer->name();
+    const std::int32_t before = mod.bank;
     std::vector<std::string> enabledDuring;
     std::string labwin, lblwin, lbllast, panelbank, lblonecredit;
     bool others = true;
@@ -234,8 +237,8 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
     EXPECT_EQ(labwin, "          Good Luck");
     EXPECT_EQ(lblwin, " ");
     EXPECT_EQ(lbllast, "125");
-    EXPECT_EQ(panelbank, "1000"); // the credit before this bet
-    EXPECT_EQ(lblonecredit, "$ 10");
+    EXPECT_EQ(panelbank, std::to_string(before)); // the credit before this bet
+    EXPECT_EQ(lblonecredit, Money::dollars(before));
 
     EXPECT_EQ(enabledOf(false), std::vector<std::string>{});
     EXPECT_TRUE(g().c.btnoptions.enabled());
