@@ -76,7 +76,7 @@ public:
         g().c.pplay(k).mouseUp();
     }
     // The player presses and releases the line button that plays `lines` lines
-    // (1, 5, 10, 15 or 25).
+    // (a number one of the buttons offers).
     void playLines(int lines)
     {
         int k = 1;
