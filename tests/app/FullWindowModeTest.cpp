@@ -2,14 +2,9 @@
 // fills the screen with its design drawn as large as the screen holds it, and
 // "Origonal Screen Size" and every end of the game give the normal window back.
 #include "AppTestSupport.h"
-#include "RecordingSound.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "GameFixture.h"
 #include "app/GameWindow.h"
 #include "app/QtWindowHost.h"
-#include "core/MemorySettingsStore.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
 
 #include <QFile>
 #include <QScreen>
@@ -21,7 +16,7 @@ using namespace zandor;
 
 namespace {
 
-class FullWindowModeTest : public ::testing::Test {
+class FullWindowModeTest : public test::BasicGameFixture<VirtualClock, QtWindowHost> {
 protected:
     static void SetUpTestSuite()
     {
@@ -36,7 +31,6 @@ protected:
     }
     FullWindowModeTest()
     {
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
         window = std::make_unique<GameWindow>(game->window, art.path());
         host.setWindow(*window);
         host.setModel(game->window);
@@ -57,16 +51,7 @@ protected:
     }
     OptionsControls& o() { return game->options.c; }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    test::ScriptedRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    MemorySettingsStore store;
-    Modzandor mod;
-    QtWindowHost host;
     QTemporaryDir art;
-    std::unique_ptr<Zandor> game;
     std::unique_ptr<GameWindow> window;
 };
 

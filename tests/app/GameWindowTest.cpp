@@ -1,6 +1,5 @@
 #include "AppTestSupport.h"
 #include "app/AppClock.h"
-#include "core/SeededRandom.h"
 #include "GameFixture.h"
 #include "app/GameWindow.h"
 #include "app/Placement.h"
@@ -301,7 +300,7 @@ TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)
             EXPECT_TRUE(partial == full) << what;
         };
         // A spin on 10 lines: lines 3 and 7 win.
-        st().LinesPlayed = 10;
+        playLines(10);
         random.outcome({2, 3, 1, 1, 1}, 2, 1);
         bet(1);
         step("the spin", 1.0);
@@ -326,15 +325,10 @@ TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)
 TEST(FlashPauseTest, TheWindowPaintsWhileAFlashTickHoldsTheGame)
 {
     test::ensureQtApp();
-    AppClock clock;
-    Scheduler scheduler(clock);
-    SeededRandom random;
-    SilentOutput sound;
-    SilentDialogs dialogs;
-    MemorySettingsStore store;
-    NoWindowHost host;
-    Modzandor mod;
-    Zandor game({scheduler, random, sound, dialogs, store, host}, mod);
+    test::BasicGameWorld<AppClock> world; // the game's pauses in real time
+    Zandor& game = *world.game;
+    Modzandor& mod = world.mod;
+    const AppClock& clock = world.clock;
     GameWindow window(game.window);
     long paints = 0;
     window.onPainted = [&](long n) { paints = n; };
@@ -345,8 +339,10 @@ TEST(FlashPauseTest, TheWindowPaintsWhileAFlashTickHoldsTheGame)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_GT(paints, 0);
 
+    // What a win of three in a row on line 2 leaves for the flash (a spin
+    // played in real time would take seconds of reel animation).
     WindowState& st = game.window.st;
-    st.LineWin[2] = 2; // line 2 won, three in a row
+    st.LineWin[2] = 2;
     st.LineWinLength[2] = 3;
     st.LineIndex = 26;
     mod.FlashPhase = 0;

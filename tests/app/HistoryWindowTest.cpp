@@ -27,8 +27,7 @@ protected:
     {
         test::ensureQtApp();
         mod.bank = 1000;
-        st().LinesPlayed = 25;
-        // Twelve games: games 1, 4, 7 and 10 win 64, the others nothing.
+        // Twelve games at the 25 lines the game starts with: games 1, 4, 7 and 10 win 64, the others nothing.
         for (int i = 0; i < 12; ++i) {
             if (i % 3 == 0)
                 spin({3, 1, 8, 4, 16});

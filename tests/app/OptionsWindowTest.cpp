@@ -3,15 +3,10 @@
 // forwarded to the model; the game window taking no input meanwhile; and the
 // program still able to end while it is open.
 #include "AppTestSupport.h"
-#include "RecordingSound.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "GameFixture.h"
 #include "app/GameWindow.h"
 #include "app/QtOptionsWindow.h"
 #include "app/QtWindowHost.h"
-#include "core/MemorySettingsStore.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -34,17 +29,16 @@ using namespace zandor;
 
 namespace {
 
-class OptionsWindowTest : public ::testing::Test {
+class OptionsWindowTest : public test::BasicGameFixture<VirtualClock, QtWindowHost> {
 protected:
+    static void SetUpTestSuite() { test::ensureQtApp(); }
     OptionsWindowTest()
     {
-        test::ensureQtApp();
         store.values[{"zandorslot", "player1", "currentplayer"}] = "Ann Lee";
         store.values[{"zandorslot", "player1", "games"}] = "40";
         store.values[{"zandorslot", "player1", "wager"}] = "10000";
         store.values[{"zandorslot", "player1", "total"}] = "9650";
         store.values[{"zandorslot", "player1", "bank"}] = "1500";
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
         window = std::make_unique<GameWindow>(game->window, art.path()); // no artwork: nothing to render
         host.setWindow(*window);
         host.setModel(game->window);
@@ -97,16 +91,7 @@ protected:
     }
     OptionsControls& o() { return game->options.c; }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    test::ScriptedRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    MemorySettingsStore store;
-    Modzandor mod;
-    QtWindowHost host;
     QTemporaryDir art;
-    std::unique_ptr<Zandor> game;
     std::unique_ptr<GameWindow> window;
 };
 

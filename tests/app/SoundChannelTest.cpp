@@ -125,12 +125,13 @@ TEST_F(SoundChannelTest, RequestsMadeBeforeThePlayerIsReadyLeaveOnlyTheLatest)
     channel->play(104);
     channel->playLooped(127);
     channel->play(108);
-    std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(probe->waitFor(1, 0ms).empty()); // nothing plays before the player is made
     channel->start();
     EXPECT_EQ(probe->waitFor(1), std::vector<std::string>{"play 108"});
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(probe->waitFor(1), std::vector<std::string>{"play 108"});
+    // The thread takes requests in order: anything more it played of the
+    // earlier ones would stand before this stop.
+    channel->stop();
+    EXPECT_EQ(probe->waitFor(2), (std::vector<std::string>{"play 108", "stop"}));
 }
 
 TEST_F(SoundChannelTest, EachRequestReachesThePlayerAndASoundItCannotGiveOnlyCuts)
@@ -165,8 +166,8 @@ TEST_F(SoundChannelTest, AQuickSeriesWhileTheDeviceIsBusyLeavesOnlyTheLastSound)
     channel->play(110);
     probe->release();
     EXPECT_EQ(probe->waitFor(2), (std::vector<std::string>{"play 104", "play 110"}));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(probe->waitFor(2).size(), 2u);
+    channel->stop(); // taken in order: anything more played would stand before it
+    EXPECT_EQ(probe->waitFor(3), (std::vector<std::string>{"play 104", "play 110", "stop"}));
 }
 
 TEST_F(SoundChannelTest, AStuckDeviceNeverHoldsTheGameUp)
@@ -239,8 +240,7 @@ TEST(SoundChannelOnFirstSoundTest, TheBankAndThePlayerComeWithTheFirstSound)
     channel.bankFrom(std::make_unique<FakeResources>());
     channel.startOnFirstSound();
     channel.stop();
-    std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(channel.started());
+    EXPECT_FALSE(channel.started()); // no thread: nothing can load or play behind the test's back
     EXPECT_EQ(made, 0);
     EXPECT_FALSE(bank.loaded());
 

@@ -107,8 +107,16 @@ public:
                                                  QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10"), QStringLiteral("--raw")});
         if (!process_.waitForStarted(5000))
             return false;
-        QThread::msleep(300); // connected and streaming
-        return true;
+        // Until the server lists the recording among its streams.
+        for (int waited = 0; waited < 5000; waited += 50) {
+            QProcess pactl;
+            pactl.start(QStringLiteral("pactl"), {QStringLiteral("--server=") + server, QStringLiteral("list"),
+                                                  QStringLiteral("short"), QStringLiteral("source-outputs")});
+            if (pactl.waitForFinished(5000) && !pactl.readAllStandardOutput().trimmed().isEmpty())
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
     }
     // Level of each 10 ms recorded so far, in dBFS.
     std::vector<double> levels() const
@@ -127,6 +135,20 @@ public:
             out.push_back(ms > 0 ? 10 * std::log10(ms) : -200.0);
         }
         return out;
+    }
+    // Waits until no more sound has arrived for `ms`; false if it keeps coming.
+    bool waitForQuiet(int ms, int limitMs = 10000) const
+    {
+        int heard = soundingMs(levels()), still = 0;
+        for (int waited = 0; waited < limitMs; waited += 50) {
+            QThread::msleep(50);
+            const int now = soundingMs(levels());
+            still = now == heard ? still + 50 : 0;
+            heard = now;
+            if (still >= ms)
+                return true;
+        }
+        return false;
     }
     // Waits until sound has been arriving for that long; false if it never does.
     bool waitForSound(int ms, int limitMs = 10000) const
@@ -234,12 +256,16 @@ TEST_F(SoundServerTest, TheGamePlaysItsStartUpSoundAndTheExitClickThroughTheServ
     game.setProcessChannelMode(QProcess::ForwardedChannels);
     game.start(QStringLiteral(ZANDOR_APP), {});
     ASSERT_TRUE(game.waitForStarted(5000));
-    QThread::msleep(3500);
+    // The start-up jingle, to its end (its ring fades out, then a second of quiet).
+    ASSERT_TRUE(recorder.waitForSound(1100, 15000)) << "no start-up sound";
+    ASSERT_TRUE(recorder.waitForQuiet(1000));
+    const int jingleMs = Recorder::soundingMs(recorder.levels());
     game.terminate(); // ends the game the way the session's end does: the exit click plays
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
-    QThread::msleep(300);
+    EXPECT_TRUE(recorder.waitForSound(jingleMs + 50, 5000)) << "no exit click";
+    recorder.waitForQuiet(300);
 
     const auto runs = soundingStretches(recorder.finish());
     ASSERT_GE(runs.size(), 2u) << "no start-up sound and exit click";

@@ -56,6 +56,16 @@ protected:
         g().c.autoplayoff.mouseDown();
         g().c.autoplayoff.mouseUp();
     }
+    // The player plays one spin without a win at bet picture k, so that its bet
+    // per line is the current bet; the press is not counted.
+    void betOnce(int k)
+    {
+        queue(kNoWin);
+        bet(k);
+        run(400); // the bet pictures show again
+        pressed.clear();
+        settled.clear();
+    }
     std::string noticeFlag() { return store.readSetting("zandorslot", "notice", "autoplay"); }
 
     struct Press {
@@ -100,8 +110,8 @@ TEST_F(AutoplayTest, TheNoticeShowsOnceEverForEverySlotAndAfterARestart)
     for (const char* stored : {"", "0", "yes", "-1"}) {
         GameWorld fresh;
         fresh.store.writeSetting("zandorslot", "notice", "autoplay", stored);
-        fresh.st().CoinsPerLine = 4; // no spin button: the notice alone
-        fresh.g().c.autoplayon.mouseDown();
+        fresh.g().c.autoplayon.mouseDown(); // no credit: the notice, and the spin refused
+        EXPECT_EQ(fresh.random.draws(), 0) << '"' << stored << '"';
         EXPECT_EQ(fresh.dialogs.shown.size(), std::string(stored) == "-1" ? 0u : 1u) << '"' << stored << '"';
         EXPECT_EQ(fresh.store.readSetting("zandorslot", "notice", "autoplay"), "-1") << '"' << stored << '"';
     }
@@ -126,8 +136,8 @@ TEST_F(AutoplayTest, SwitchedOnWithTooLittleCreditItIsRefusedAtOnce)
 TEST_F(AutoplayTest, RepeatsTheBetAPauseAfterEachSettlementUntilSwitchedOff)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    st().CoinsPerLine = 2;
+    mod.bank = 1050;
+    betOnce(2);
     queue(kPays64); // 2 coins a line: 128
     queue(kNoWin);
     queue(kNoWin);
@@ -179,9 +189,9 @@ TEST_F(AutoplayTest, RepeatsTheBetAPauseAfterEachSettlementUntilSwitchedOff)
 TEST_F(AutoplayTest, SwitchedOffDuringASpinTheSpinKeepsTheBetItShowed)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    st().CoinsPerLine = 2;
-    st().LinesPlayed = 5;
+    mod.bank = 1010;
+    playLines(5);
+    betOnce(2);
     queue(kNoWin);
     autoOn();
     ASSERT_EQ(pressed.size(), 1u);
@@ -200,8 +210,8 @@ TEST_F(AutoplayTest, SwitchedOffDuringASpinTheSpinKeepsTheBetItShowed)
     ASSERT_TRUE(looked);
     EXPECT_EQ(st().LinesPlayed, 5);
     EXPECT_EQ(g().c.lbllast.text(), "10");
-    EXPECT_EQ(mod.wager, 2 * 10);
-    EXPECT_EQ(mod.bank, 1000 - 2 * 10);
+    EXPECT_EQ(mod.wager, 3 * 10);
+    EXPECT_EQ(mod.bank, 1010 - 3 * 10);
     EXPECT_EQ(st().AutoplayState, 0);
     g().c.payline.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
     g().c.pplay.each([](Control& b) { EXPECT_TRUE(b.enabled()); });
@@ -224,17 +234,20 @@ TEST_F(AutoplayTest, EachBetPressesItsButtonAndAnyOtherBetOnlyStartsTheTimer)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
     mod.bank = 100000;
-    const std::pair<int, int> bets[] = {{1, 1}, {2, 2}, {3, 3}, {5, 4}, {10, 5}, {20, 6}};
-    for (auto [coins, button] : bets) {
-        st().CoinsPerLine = static_cast<std::int16_t>(coins);
+    int wagered = 0;
+    for (int button = 1; button <= 6; ++button) {
+        betOnce(button);
+        const int coins = st().CoinsPerLine;
         queue(kNoWin);
         autoOn();
         ASSERT_FALSE(pressed.empty());
         EXPECT_EQ(pressed.back().button, button) << coins;
         autoOff();
+        wagered += 2 * 25 * coins;
     }
-    EXPECT_EQ(mod.wager, 25 * (1 + 2 + 3 + 5 + 10 + 20));
+    EXPECT_EQ(mod.wager, wagered);
 
+    // A bet no button plays, which no play leaves: the timer runs and presses nothing.
     pressed.clear();
     st().CoinsPerLine = 4;
     autoOn();
@@ -281,41 +294,35 @@ TEST_F(AutoplayTest, StopsWhenTheCreditCouldNotTakeTheNextSpinsLargestWin)
 TEST_F(AutoplayTest, LeavesTheFreeSpinsToTheFeatureAndCollectsItsTotal)
 {
     store.writeSetting("zandorslot", "notice", "autoplay", "-1");
-    mod.bank = 1000;
-    auto& s = st();
-    // A feature under way with autoplay on: its own timer plays the spins.
-    s.AutoplayState = 10;
-    s.FreeSpinMode = -1, s.FreeSpinsAwarded = 11, s.FreeSpinsPlayed = 5, s.FeatureWin = 300;
-    s.AutospinDelay = 15, s.IdleTicks = 40;
-    g().c.panfreespin.hide();
-    g().t.tmrautospin.start();
-    g().t.tmrtick.start();
-    run(3000);
-    EXPECT_TRUE(pressed.empty());
+    mod.bank = 1050;
+    betOnce(2); // two coins a line
+    // Autoplay's first spin starts the feature: its own timer plays the spins.
+    queue(outcomes::kThreeScatters);
+    autoOn();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    ASSERT_EQ(mod.games, 2);
+    for (int k = 1; k <= 10; ++k) {
+        queue(outcomes::kFreeNothing);
+        ASSERT_TRUE(nextFreeSpin()) << k;
+        EXPECT_EQ(mod.games, 2) << "autoplay started a paid spin during free spin " << k;
+    }
 
-    // The last free spin is settled and the take-win button waits.
-    s.FreeSpinMode = 0, s.FreeSpinsPlayed = 11, s.FeatureWin = 700, s.IdleTicks = 0;
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
-    run(1400);
-    EXPECT_TRUE(g().c.takewin.visible());
-    run(500);
+    // The total taken (five times the bet of 50), the paid spins go on at the
+    // feature's bet.
     EXPECT_FALSE(g().c.takewin.visible());
-    EXPECT_EQ(mod.bank, 1700);
-    EXPECT_EQ(s.FeatureWin, 0);
-    EXPECT_EQ(s.FreeSpinsAwarded, 0);
+    EXPECT_EQ(st().FeatureWin, 0);
+    EXPECT_EQ(st().FreeSpinsAwarded, 0);
+    EXPECT_EQ(mod.bank, 1000 - 50 + 250);
     EXPECT_TRUE(g().c.panfreespin.visible());
     EXPECT_TRUE(g().c.autoplayoff.enabled());
-    EXPECT_TRUE(pressed.empty());
-
-    // Then the paid spins go on at the feature's bet.
     queue(kNoWin);
-    while (pressed.empty() && clock.now() < 20000)
+    const int drawn = random.draws();
+    while (random.draws() == drawn && clock.now() < 60000)
         run(50);
-    ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_EQ(mod.games, 1);
-    EXPECT_EQ(mod.bank, 1700 - 25);
-    EXPECT_EQ(s.AutoplayState, 10);
+    EXPECT_EQ(mod.games, 3);
+    EXPECT_EQ(st().CoinsPerLine, 2);
+    EXPECT_EQ(mod.bank, 1000 - 50 + 250 - 50);
+    EXPECT_EQ(st().AutoplayState, 10);
 }
 
 // Autoplay through the features as they are played by the game.

@@ -94,14 +94,18 @@ class Reel1BellTest : public OutcomeDrawTest, public ::testing::WithParamInterfa
 TEST_P(Reel1BellTest, BellPlaceOfReel1)
 {
     const Reel1BellCase& c = GetParam();
-    st().FreeSpinMode = c.freeSpinMode;
-    st().FreeSpinsAwarded = c.awarded;
-    st().FreeSpinsPlayed = c.played;
     // Reel 1 at stop 6: the bell (free strip: Symbol1) in the bottom row, cell 3.
     // Reels 2 to 5 show no Symbol1 and no wild.
-    if (st().featureTotalWaiting()) {
-        // No spin button takes a spin over a total waiting to be collected; the
-        // draw itself still reads the strips the state names.
+    if (c.freeSpinMode == -1) {
+        enterFeature();
+        random.outcome({6, 3, 2, 2, 2}, 2, 1);
+        ASSERT_TRUE(nextFreeSpin());
+    } else if (c.awarded > 0) {
+        // No spin button takes a spin over a total waiting to be collected, so no
+        // play leads here; the draw itself still reads the strips the state names.
+        st().FreeSpinsAwarded = c.awarded;
+        st().FreeSpinsPlayed = c.played;
+        ASSERT_TRUE(st().featureTotalWaiting());
         random.outcome({6, 3, 2, 2, 2}, 2, 1);
         game->draw.drawOutcome();
     } else {

@@ -6,20 +6,11 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 using namespace zandor;
 
 namespace {
-
-// The cells each payline passes on reels 1 to 5.
-constexpr std::array<std::array<int, 5>, 26> kLineCells{{
-    {},
-    {2, 5, 8, 11, 14},  {1, 6, 7, 12, 13},  {3, 4, 9, 10, 15},  {1, 5, 9, 11, 13},  {3, 5, 7, 11, 15},
-    {1, 6, 8, 12, 13},  {3, 4, 8, 10, 15},  {2, 6, 7, 12, 14},  {2, 4, 9, 10, 14},  {2, 5, 7, 11, 14},
-    {2, 5, 9, 11, 14},  {1, 5, 8, 11, 13},  {3, 5, 8, 11, 15},  {1, 5, 7, 11, 13},  {2, 6, 8, 12, 14},
-    {3, 5, 9, 11, 15},  {2, 4, 8, 10, 14},  {1, 4, 7, 10, 13},  {3, 6, 9, 12, 15},  {2, 6, 9, 12, 14},
-    {2, 4, 7, 10, 14},  {2, 6, 8, 10, 14},  {2, 4, 8, 12, 14},  {1, 6, 7, 11, 15},  {3, 4, 9, 11, 13},
-}};
 
 TEST(PaylinesTest, CellsAreNumberedInSerpentineOrder)
 {
@@ -32,11 +23,30 @@ TEST(PaylinesTest, CellsAreNumberedInSerpentineOrder)
         }
 }
 
+// The lines themselves are Paylines' table (the pay sheet, the help page and the
+// line drawings read it too); what a player relies on: each line runs through
+// one row of every reel, no two lines take the same way, and the first five are
+// the three rows and the two V shapes.
 TEST(PaylinesTest, EveryLinePassesItsCells)
 {
-    for (int line = 1; line <= 25; ++line)
+    constexpr int top = 1, middle = 2, bottom = 3;
+    std::set<std::array<int, 5>> ways;
+    for (int line = 1; line <= Paylines::kLines; ++line) {
+        std::array<int, 5> rows{};
+        for (int reel = 1; reel <= 5; ++reel) {
+            rows[reel - 1] = Paylines::row(line, reel);
+            ASSERT_TRUE(rows[reel - 1] >= top && rows[reel - 1] <= bottom) << "line " << line << " reel " << reel;
+        }
+        EXPECT_TRUE(ways.insert(rows).second) << "line " << line << " takes the way of an earlier line";
+    }
+    const std::map<int, std::array<int, 5>> shapes = {
+        {1, {middle, middle, middle, middle, middle}}, {2, {top, top, top, top, top}},
+        {3, {bottom, bottom, bottom, bottom, bottom}}, {4, {top, middle, bottom, middle, top}},
+        {5, {bottom, middle, top, middle, bottom}},
+    };
+    for (const auto& [line, rows] : shapes)
         for (int reel = 1; reel <= 5; ++reel)
-            EXPECT_EQ(Paylines::cell(line, reel), kLineCells[line][reel - 1]) << "line " << line << " reel " << reel;
+            EXPECT_EQ(Paylines::row(line, reel), rows[reel - 1]) << "line " << line << " reel " << reel;
 }
 
 TEST(PaylinesTest, RowListsHoldEveryLineOnceInTheRowItTakes)

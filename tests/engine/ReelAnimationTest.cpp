@@ -127,13 +127,12 @@ TEST_F(ReelAnimationTest, StopSoundsFollowScattersAndWilds)
 
 TEST_F(ReelAnimationTest, FreeSpinsUseTheFreeStripsSilently)
 {
-    g().st.FreeSpinMode = -1;
-    g().st.FreeSpinsAwarded = 11;
-    g().st.FreeSpinsPlayed = 1;
+    enterFeature();
     free = true;
+    sound.log.clear();
     // Reel 2's wild draws a multiplier (6: x3) before the payout control's draw.
     random.push({11, 1, 2, 1, 10, 9, 6, 1});
-    g().c.play(1).press();
+    ASSERT_TRUE(nextFreeSpin());
     for (int r = 1; r <= 3; ++r) {
         EXPECT_TRUE(g().c.strip(r, true).visible()) << r;
         EXPECT_FALSE(g().c.strip(r, false).visible()) << r;

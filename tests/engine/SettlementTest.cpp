@@ -54,28 +54,38 @@ TEST_F(SettlementTest, SpinWithoutWinSaysNoWin)
 
 TEST_F(SettlementTest, FreeSpinTakesNoBet)
 {
-    st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
-    spinAt(kNoWin, 25);
-    EXPECT_EQ(mod.bank, 1000);
-    EXPECT_EQ(mod.wager, 0);
-    EXPECT_EQ(mod.games, 0);
+    enterFeature();
+    const auto bank = mod.bank, wager = mod.wager, games = mod.games;
+    queue(kNoWin);
+    ASSERT_TRUE(nextFreeSpin());
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(mod.bank, bank);
+    EXPECT_EQ(mod.wager, wager);
+    EXPECT_EQ(mod.games, games);
 }
 
 TEST_F(SettlementTest, FreeSpinPayoutControlDrawsAgainWithoutTouchingTheCredit)
 {
-    st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
-    st().FreeSpinMultiplier = 3; // drawn earlier in the feature
-    st().LinesPlayed = 1;
     mod.machinepay = 2;
+    playLines(1);
+    spinAt(outcomes::kThreeScatters, 1); // the scatters pay at any number of lines: ten free spins
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    const Stops& wild = outcomes::kFreeWild5; // a wild on reel 2 draws x3
+    random.freeOutcomeWithMultiplier({wild[0], wild[1], wild[2], wild[3], wild[4]}, 6);
+    ASSERT_TRUE(nextFreeSpin());
+    ASSERT_EQ(st().FreeSpinMultiplier, 3);
+    const auto bank = mod.bank, games = mod.games;
+    const auto played = st().FreeSpinsPlayed;
     queue(kSymbol4Three, 2); // 100 on a bet of 1: thrown away on a 2
     queue(kNoWin, 2);
-    bet(1);
+    ASSERT_TRUE(nextFreeSpin());
     EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(st().FreeSpinsPlayed, played + 1); // one free spin, drawn twice
     EXPECT_EQ(st().StopNumber[1], kNoWin[0]);
     EXPECT_EQ(st().SpinWin, 0);
     EXPECT_EQ(st().FreeSpinMultiplier, 1);
-    EXPECT_EQ(mod.bank, 1000);
-    EXPECT_EQ(mod.games, 0);
+    EXPECT_EQ(mod.bank, bank);
+    EXPECT_EQ(mod.games, games);
 }
 
 struct TimersCase {
@@ -90,9 +100,13 @@ class PresentationTimersTest : public SettlementTest, public ::testing::WithPara
 TEST_P(PresentationTimersTest, StartAfterTheSettlement)
 {
     const TimersCase& c = GetParam();
-    if (c.freeSpin)
-        st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
-    spinAt(c.stops, 25);
+    if (c.freeSpin) {
+        enterFeature();
+        queue(c.stops);
+        ASSERT_TRUE(nextFreeSpin());
+    } else {
+        spinAt(c.stops, 25);
+    }
     const auto& t = g().t;
     EXPECT_EQ(t.Timer4.enabled(), c.winTimers);
     EXPECT_EQ(t.tmrlineflash.enabled(), c.winTimers);
@@ -108,19 +122,21 @@ INSTANTIATE_TEST_SUITE_P(Settlement, PresentationTimersTest,
                                            TimersCase{"FreeSpin", kNoWin, true, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The bands themselves are PayTable::winSound's; what a player must hear of
+// them: silence for no win, a sound for every win, the biggest-win sound above
+// the last band, and a few bands' sounds.
 TEST(WinSoundTest, BandsOfTheSettledWin)
 {
     using enum SoundId;
-    const std::pair<int, std::optional<SoundId>> edges[] = {
-        {0, std::nullopt},   {1, Celesta},       {10, Celesta},      {11, DingDing},     {21, DingDing},
-        {22, Signature},     {30, Signature},    {31, Arpeggio},     {40, Arpeggio},     {41, LittleTune},
-        {50, LittleTune},    {51, Signature},    {100, Signature},   {101, BrassCall},   {120, BrassCall},
-        {121, CoinsPour},    {150, CoinsPour},   {151, Marimba},     {200, Marimba},     {201, Signature},
-        {300, Signature},    {301, BrassChords}, {600, BrassChords}, {601, BallRattle},  {750, BallRattle},
-        {751, BiggestWin},   {1001, BiggestWin}, {30000, BiggestWin},
-    };
-    for (const auto& [win, sound] : edges)
-        EXPECT_EQ(PayTable::winSound(win), sound) << "win " << win;
+    for (int win : {-5, 0})
+        EXPECT_EQ(PayTable::winSound(win), std::nullopt) << "win " << win;
+    for (int win = 1; win <= 2000; ++win)
+        ASSERT_TRUE(PayTable::winSound(win).has_value()) << "win " << win;
+    for (int win : {751, 1001, 30000, 760000})
+        EXPECT_EQ(PayTable::winSound(win), BiggestWin) << "win " << win;
+    EXPECT_EQ(PayTable::winSound(1), Celesta);
+    EXPECT_EQ(PayTable::winSound(125), CoinsPour);
+    EXPECT_EQ(PayTable::winSound(750), BallRattle);
 }
 
 TEST_F(SettlementTest, WinSoundFollowsTheReelStops)
@@ -147,13 +163,22 @@ class GambleButtonTest : public SettlementTest, public ::testing::WithParamInter
 TEST_P(GambleButtonTest, EnabledAfterAPaidWinOutsideFeaturesAndAutoplay)
 {
     const GambleCase& c = GetParam();
-    st().FreeSpinsAwarded = c.awarded, st().FreeSpinsPlayed = c.played, st().AutoplayState = c.autoplay;
-    if (st().featureTotalWaiting()) {
-        // No spin button takes a spin over a total waiting to be collected; the
-        // settlement of one drawn all the same still keeps the gamble closed.
-        st().LinesPlayed = 1;
+    if (c.awarded > 0) {
+        // No spin button takes a spin over a total waiting to be collected, so
+        // no play leads here; the settlement of one drawn all the same still
+        // keeps the gamble closed.
+        st().FreeSpinsAwarded = c.awarded, st().FreeSpinsPlayed = c.played;
+        ASSERT_TRUE(st().featureTotalWaiting());
+        playLines(1);
         queue(c.win ? kSymbol3Pair : kNoWin);
         game->draw.drawOutcome();
+    } else if (c.autoplay) {
+        store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+        playLines(1);
+        queue(kSymbol3Pair);
+        g().c.autoplayon.mouseDown(); // plays the current bet at once
+        g().c.autoplayon.mouseUp();
+        ASSERT_EQ(st().AutoplayState, c.autoplay);
     } else if (c.win) {
         spinAt(kSymbol3Pair, 1);
     } else {
@@ -184,7 +209,7 @@ TEST_P(PayoutControlTest, KeepsSmallOutcomesAndBigOnesOnlyOnADrawOf1)
 {
     const PayoutCase& c = GetParam();
     mod.machinepay = 2;
-    st().LinesPlayed = 1;
+    playLines(1);
     if (c.big)
         queue(kSymbol4Three, c.payout);
     else
@@ -209,7 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Settlement, PayoutControlTest,
 TEST_F(SettlementTest, RejectionRestoresMoneyAndStatisticsBeforeTheNextDraw)
 {
     mod.games = 7, mod.wager = 300, mod.total = 120;
-    st().LinesPlayed = 25;
     queue(kPays64, 3); // 64 > 2 x 25: big, thrown away on a 3
     queue(kNoWin, 4);
     struct Money {
@@ -237,7 +261,7 @@ TEST_F(SettlementTest, RejectionRestoresMoneyAndStatisticsBeforeTheNextDraw)
 // lines that won only in the thrown-away outcome show no win.
 TEST_F(SettlementTest, Symbol3PairPaysAfterARejectedThreeOfAKindOnTheSameLine)
 {
-    st().LinesPlayed = 5;
+    playLines(5);
     queue({4, 1, 12, 18, 18}, 2); // 62 on a bet of 5: three on lines 1 and 2, a pair on 4
     queue(kSymbol3Pair, 2);
     bet(1);

@@ -1,6 +1,8 @@
 // The spin request: bet per line from the pressed button, the credit check and
 // its refusal, the keyboard request, and the controls around a spin.
 #include "SpinFixture.h"
+#include "engine/rules/BetButtons.h"
+#include "window/Money.h"
 
 #include <algorithm>
 #include <string>
@@ -39,15 +41,18 @@ protected:
 TEST_F(SpinRequestTest, EachBetPictureSetsItsBetPerLine)
 {
     mod.bank = 100000;
-    const int coins[7] = {0, 1, 2, 3, 5, 10, 20};
+    int wagered = 0;
     for (int k = 1; k <= 6; ++k) {
+        const int coins = BetButtons::coinsForButton(k);
         queue(kNoWin);
         bet(k);
-        EXPECT_EQ(st().CoinsPerLine, coins[k]);
-        EXPECT_EQ(g().c.lbllast.text(), std::to_string(25 * coins[k]));
+        EXPECT_EQ(st().CoinsPerLine, coins);
+        EXPECT_EQ(g().c.lbllast.text(), std::to_string(25 * coins));
+        EXPECT_EQ(mod.bank, 100000 - wagered - 25 * coins) << k;
+        wagered += 25 * coins;
         run(400); // the bet pictures show again
     }
-    EXPECT_EQ(mod.wager, 25 * (1 + 2 + 3 + 5 + 10 + 20));
+    EXPECT_EQ(mod.wager, wagered);
 }
 
 TEST_F(SpinRequestTest, CreditEqualToTheTotalBetSpins)
@@ -60,22 +65,32 @@ TEST_F(SpinRequestTest, CreditEqualToTheTotalBetSpins)
 
 TEST_F(SpinRequestTest, OneCoinShortIsRefusedAndAPressByProgramStillSpinsAfterwards)
 {
-    mod.bank = 49;
-    st().AutoplayState = 10;
-    bet(2); // 2 coins on 25 lines
+    // A spin at 2 coins on 25 lines leaves 49: autoplay's first spin at that bet
+    // is one coin short.
+    mod.bank = 99;
+    queue(kNoWin);
+    bet(2);
+    run(400); // the bet pictures show again
+    ASSERT_EQ(mod.bank, 49);
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    sound.log.clear();
+    const int drawn = random.draws();
+    g().c.autoplayon.mouseDown();
+    g().c.autoplayon.mouseUp();
     EXPECT_EQ(sound.log, (std::vector<std::string>{"ReelsStart", "NoCredit"}));
     EXPECT_TRUE(g().c.pannomoney.visible());
     EXPECT_EQ(st().AutoplayState, 0);
     EXPECT_EQ(st().CoinsPerLine, 2);
-    EXPECT_EQ(random.draws(), 0);
+    EXPECT_EQ(random.draws(), drawn);
     EXPECT_EQ(mod.bank, 49);
-    EXPECT_EQ(mod.games, 0);
+    EXPECT_EQ(mod.games, 1);
     EXPECT_EQ(enabledOf(false), (std::vector<std::string>{"play1", "play2", "play3", "play4", "play5", "play6"}));
 
     mod.bank = 50;
+    run(1000);
     queue(kNoWin);
     EXPECT_EQ(type(32), 32); // the space bar presses play(2), which is disabled
-    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.games, 2);
     EXPECT_EQ(mod.bank, 0);
     EXPECT_FALSE(g().c.pannomoney.visible());
 }
@@ -177,30 +192,33 @@ TEST_F(SpinRequestTest, SecondKeyDuringAKeyboardSpinIsIgnored)
 TEST_F(SpinRequestTest, SpaceBarDuringTheFeatureDoesNothingAndFreeSpinsKeepTheBet)
 {
     mod.bank = 1000;
-    st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 2;
-    st().CoinsPerLine = 5;
+    enterFeature(4); // 5 coins a line
+    const int drawn = random.draws();
     EXPECT_EQ(type('x'), 'x');
-    EXPECT_EQ(random.draws(), 0);
+    type(32);
+    EXPECT_EQ(random.draws(), drawn);
 
-    st().FeatureWin = 150;
-    g().c.LABWIN.setText("150");
+    sound.log.clear();
     queue(kNoWin);
-    bet(1);
+    ASSERT_TRUE(nextFreeSpin());
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(st().CoinsPerLine, 5);
-    EXPECT_EQ(g().c.LABWIN.text(), "150"); // no "Good Luck" for a free spin
+    EXPECT_EQ(g().c.LABWIN.text(), std::to_string(st().FeatureWin)); // no "Good Luck" for a free spin
+    EXPECT_GT(st().FeatureWin, 0);
     EXPECT_EQ(std::count(sound.log.begin(), sound.log.end(), "ReelsStart"), 0);
 }
 
 TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesLuck)
 {
     mod.bank = 1000;
+    mod.winroll = 1; // the win meter rolls up
     auto& t = g().t;
-    // The last spin's win of 500 is still rolling up on the meter.
-    st().SpinWin = 500;
-    st().WinRollValue = 100;
+    // The last spin's win (two scatters and a line) is still rolling up on the
+    // meter, its line and scatters still shown.
+    spinAt({1, 3, 1, 1, 7}, 25);
     for (Timer* timer : {&t.tmrlineflash, &t.Timerscatters, &t.Timer4, &t.tmrtick, &t.Timerwincounter})
-        timer->start();
+        ASSERT_TRUE(timer->enabled()) << timer->name();
+    const std::int32_t before = mod.bank;
     std::vector<std::string> enabledDuring;
     std::string labwin, lblwin, lbllast, panelbank, lblonecredit;
     bool others = true;
@@ -219,8 +237,8 @@ TEST_F(SpinRequestTest, DuringAPaidSpinTheControlsAreDisabledAndTheTopBarWishesL
     EXPECT_EQ(labwin, "          Good Luck");
     EXPECT_EQ(lblwin, " ");
     EXPECT_EQ(lbllast, "125");
-    EXPECT_EQ(panelbank, "1000"); // the credit before this bet
-    EXPECT_EQ(lblonecredit, "$ 10");
+    EXPECT_EQ(panelbank, std::to_string(before)); // the credit before this bet
+    EXPECT_EQ(lblonecredit, Money::dollars(before));
 
     EXPECT_EQ(enabledOf(false), std::vector<std::string>{});
     EXPECT_TRUE(g().c.btnoptions.enabled());
@@ -261,19 +279,21 @@ TEST_F(SpinRequestTest, PaidRequestClearsTheLastSpinsStateAndAFreeSpinKeepsIt)
 TEST_F(SpinRequestTest, NoSpinWhileAFinishedFeatureWaitsToBeCollected)
 {
     mod.bank = 1000;
-    st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 11, st().FeatureWin = 800;
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
+    enterFeature();
+    playFeatureOut();
+    const std::int32_t total = st().FeatureWin, bank = mod.bank;
+    const int drawn = random.draws();
+    ASSERT_GT(total, 0);
     queue(kNoWin);
     EXPECT_EQ(type(32), 32);
     g().c.play(1).press();
-    EXPECT_EQ(random.draws(), 0);
-    EXPECT_EQ(st().FeatureWin, 800);
+    EXPECT_EQ(random.draws(), drawn);
+    EXPECT_EQ(st().FeatureWin, total);
 
     g().c.takewin.click();
-    EXPECT_EQ(mod.bank, 1800);
+    EXPECT_EQ(mod.bank, bank + total);
     type(32);
-    EXPECT_EQ(mod.games, 1);
+    EXPECT_EQ(mod.games, 2);
 }
 
 // Pending events run inside a spin; a spin asked for there is not started inside
@@ -333,8 +353,12 @@ TEST_F(SpinRequestTest, AGambleStartedAsTheSpinIsAskedForKeepsItsStake)
 TEST_F(SpinRequestTest, DuringAutoplayTheControlsStayDisabledBetweenSpins)
 {
     mod.bank = 1000;
-    st().AutoplayState = 10;
-    spinAt(kNoWin, 25);
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    queue(kNoWin);
+    g().c.autoplayon.mouseDown(); // plays the current bet at once
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(mod.games, 1);
+    ASSERT_EQ(st().AutoplayState, 10);
     EXPECT_EQ(enabledOf(true), std::vector<std::string>{});
     EXPECT_EQ(mod.FlashPhase, 26);
 }

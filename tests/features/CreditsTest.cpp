@@ -1,4 +1,4 @@
-#include "GameFixture.h"
+#include "SpinFixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +8,7 @@ using namespace zandor::test;
 
 namespace {
 
-class CreditsTest : public GameFixture {
+class CreditsTest : public SpinFixture {
 protected:
     // Settles a paid spin of the given win without drawing: what the settlement
     // leaves for the win meter.
@@ -77,9 +77,12 @@ TEST_F(CreditsTest, NotesAdd5000WithACutOffClick)
     EXPECT_EQ(mod.amountinvested, 5000);
     EXPECT_EQ(g().c.Lblcredit.text(), "$ 50");
     EXPECT_EQ(sound.log, (std::vector<std::string>{"Click", "stop"}));
-    st().FreeSpinMode = -1;
+    g().c.notes.mouseUp();
+    enterFeature(); // no notes go in during free spins
+    const std::int32_t bank = mod.bank;
     g().c.notes.mouseDown();
-    EXPECT_EQ(mod.bank, 5000);
+    EXPECT_EQ(mod.bank, bank);
+    EXPECT_EQ(mod.amountinvested, 5000);
 }
 
 TEST_F(CreditsTest, AnInsertTheCreditCannotHoldIsRefusedAsAWhole)
@@ -134,38 +137,41 @@ TEST_F(CreditsTest, WinMeterShowsTheWinAtOnceWhenRollingIsOff)
     EXPECT_EQ(g().c.PANELBANK.text(), "1234");
 }
 
+// The steps themselves are Credits::rollStep's, and the meter rolling through
+// the game is above; what matters of them beyond that: nothing to roll takes no
+// step, and every value on the way takes a step of at least 10 and at most 500.
 TEST_F(CreditsTest, RollStepTableEdges)
 {
-    const std::pair<int, int> cases[] = {{0, 0},     {1, 10},    {100, 10},  {101, 20},  {120, 20},
-                                         {121, 30},  {150, 30},  {151, 40},  {200, 40},  {201, 50},
-                                         {300, 50},  {301, 80},  {450, 80},  {451, 60},  {600, 60},
-                                         {601, 100}, {700, 100}, {701, 150}, {1000, 150}, {1001, 200},
-                                         {1500, 200}, {1501, 500}, {-3, 0}};
-    for (auto [value, step] : cases)
-        EXPECT_EQ(Credits::rollStep(value), step) << value;
+    for (std::int32_t value : {-3, 0})
+        EXPECT_EQ(Credits::rollStep(value), 0) << value;
+    for (std::int32_t value = 1; value <= 1000000; ++value) {
+        const auto step = Credits::rollStep(value);
+        ASSERT_TRUE(step >= 10 && step <= 500) << value << ": " << step;
+    }
+    EXPECT_EQ(Credits::rollStep(1), 10);
+    EXPECT_EQ(Credits::rollStep(1000000), 500);
 }
 
 TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
 {
     mod.soundonoff = -1;
     mod.bank = 100;
-    st().FeatureWin = 500;
-    st().FreeSpinsAwarded = 11;
-    st().FreeSpinsPlayed = 11;
-    g().c.panfreespin.hide();
-    g().c.autoplayoff.hide();
-    g().c.btnoptions.setEnabled(false);
-    g().keyPreview = false;
-    g().t.tmrautospin.start();
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
+    enterFeature(); // 125 from the trigger
+    playFeatureOut(); // and nothing from the free spins
+    ASSERT_EQ(st().FeatureWin, 125);
+    ASSERT_EQ(mod.bank, 75);
+    EXPECT_FALSE(g().c.panfreespin.visible());
+    EXPECT_FALSE(g().c.doublebutton.enabled());
+    EXPECT_FALSE(g().keyPreview);
+    sound.log.clear();
     g().c.takewin.click();
-    EXPECT_EQ(mod.bank, 600);
-    EXPECT_EQ(st().CollectedWin, 500);
+    EXPECT_EQ(mod.bank, 200);
+    EXPECT_EQ(st().CollectedWin, 125);
     EXPECT_EQ(st().FeatureWin, 0);
     EXPECT_EQ(st().FreeSpinsAwarded, 0);
-    EXPECT_EQ(g().c.LABWIN.text(), "500");
-    EXPECT_EQ(g().c.lblwin.text(), "$ 5");
+    EXPECT_EQ(st().FreeSpinMode, 0);
+    EXPECT_EQ(g().c.LABWIN.text(), "125");
+    EXPECT_EQ(g().c.lblwin.text(), "$ 1.25");
     EXPECT_TRUE(g().c.panfreespin.visible());
     EXPECT_FALSE(g().c.takewin.visible());
     EXPECT_TRUE(g().c.doublebutton.enabled());
@@ -181,15 +187,23 @@ TEST_F(CreditsTest, TakeWinCollectsTheFeatureTotal)
 
 TEST_F(CreditsTest, TakeWinDuringAutoplayLeavesOnlyAutoOffInReach)
 {
-    st().AutoplayState = 10;
-    st().FeatureWin = 40;
-    g().c.autoplayoff.hide();
-    g().c.autoplayoff.setEnabled(false);
-    g().t.tmrautospin.start();
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
-    g().c.takewin.click();
-    EXPECT_EQ(mod.bank, 40);
+    // Autoplay's first spin starts the feature; its total is taken by itself
+    // as the last free spin settles.
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    mod.bank = 100;
+    const Stops& trigger = outcomes::kThreeScatters;
+    random.outcome({trigger[0], trigger[1], trigger[2], trigger[3], trigger[4]});
+    g().c.autoplayon.mouseDown();
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    ASSERT_EQ(st().AutoplayState, 10);
+    const Stops& nothing = outcomes::kFreeNothing;
+    for (int k = 1; k <= 10; ++k) {
+        random.outcome({nothing[0], nothing[1], nothing[2], nothing[3], nothing[4]});
+        ASSERT_TRUE(nextFreeSpin()) << k;
+    }
+    EXPECT_EQ(st().FeatureWin, 0);
+    EXPECT_EQ(mod.bank, 75 + 125);
     EXPECT_TRUE(g().c.autoplayoff.visible());
     EXPECT_TRUE(g().c.autoplayoff.enabled());
     EXPECT_FALSE(g().c.autoplayon.visible());

@@ -4,10 +4,9 @@
 // record holds everything the player is owed, each coin once, and the game
 // history's last game (its free spins, jackpot and credit) holds the same.
 #include "FeatureFixture.h"
-#include "core/MemoryHistoryStore.h"
+#include "RecordingHost.h"
 #include "lifecycle/history/GameHistory.h"
 #include "lifecycle/store/PlayerRecord.h"
-#include "window/PlayDefaults.h"
 
 #include <functional>
 #include <memory>
@@ -23,34 +22,21 @@ namespace {
 // Thrown through the game once it has ended, so that nothing runs after the end.
 struct Ended {};
 
-// Asking the window to close raises its close event, which ends the game again.
-class ClosingHost : public NoWindowHost {
-public:
-    void closeAndQuit() override
-    {
-        if (onClose)
-            onClose();
-    }
-    std::function<void()> onClose;
-};
-
 // A game over a store it has loaded, played to the end of a scenario unless the
 // player ends it at point number `endAt` (-1: never). Once ended, nothing more of
 // the game runs, unless `goOn`: then the handler the end interrupted runs to its
 // end (the timers stay halted).
-class EndedGame {
+class EndedGame : public BasicGameWorld<SteppingClock, RecordingHost> {
 public:
     static constexpr std::int32_t kStart = 10000;
 
     explicit EndedGame(long endAt, bool goOn = false) : endAt_(endAt), goOn_(goOn)
     {
-        PlayDefaults::start(mod);
-        mod.bank = kStart;
-        mod.amountinvested = kStart;
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host, noLinks(), history},
-                                        mod);
+        // The player's saved record: the coins put in, nothing played yet.
+        store.values[{PlayerRecord::kGame, "player1", "bank"}] = std::to_string(kStart);
+        store.values[{PlayerRecord::kGame, "player1", "amountinvested"}] = std::to_string(kStart);
         game->lifecycle.load();
-        game->window.st.LinesPlayed = 25;
+        // Asking the window to close raises its close event, which ends the game again.
         host.onClose = [this] { game->lifecycle.queryUnload(); };
         clock.onStep = [this] { point(); };
         clock.onInput = [this] { point(); };
@@ -85,11 +71,7 @@ public:
             scheduler.runFor(100, [this](std::int64_t t) { clock.set(t); });
         }
     }
-    void bet()
-    {
-        game->window.c.pplay(1).mouseDown();
-        game->window.c.pplay(1).mouseUp();
-    }
+    void bet() { BasicGameWorld::bet(1); }
     std::int64_t saved(const char* key)
     {
         const bool pool = std::string(key) == "grand" || std::string(key) == "major" || std::string(key) == "minor";
@@ -109,17 +91,6 @@ public:
     }
     // Runs at the first point after the paid spin's stops are drawn.
     std::function<void()> onDrawn;
-
-    SteppingClock clock;
-    Scheduler scheduler{clock};
-    ScriptedRandom random;
-    RecordingSound sound;
-    ScriptedDialogs dialogs;
-    MemorySettingsStore store;
-    ClosingHost host;
-    MemoryHistoryStore history;
-    Modzandor mod;
-    std::unique_ptr<Zandor> game;
 
 private:
     void point()
@@ -172,7 +143,11 @@ void jackpot(EndedGame& g)
     g.runWhile([&] { return g.game->jackpots.running(); });
 }
 
-// Both from one spin (the drawn outcome is made to count three scatters).
+// Both from one spin (the drawn outcome is made to count three scatters). No
+// outcome of the strips brings both: the reels showing the three bells show no
+// scatter or wild, and reels 4 and 5 show one at most each. The case stands for
+// the settlement that pays a jackpot and starts the feature together, which the
+// game still handles whole.
 void both(EndedGame& g)
 {
     g.onDrawn = [&g] { g.game->window.st.ScatterCount = 3; };

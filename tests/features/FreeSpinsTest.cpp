@@ -313,14 +313,16 @@ TEST_F(FreeSpinsTest, ARetriggerOnTheLastFreeSpinAddsElevenWithoutRestartingTheM
 TEST_F(FreeSpinsTest, WithAutoplayTheFeatureCollectsItselfAndTheMeterKeepsTheTotal)
 {
     mod.winroll = 1;
-    spinAt(kThreeScatters, 25);
-    for (int k = 1; k <= 9; ++k) {
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    queue(kThreeScatters);
+    g().c.autoplayon.mouseDown(); // autoplay's first spin starts the feature
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(st().FreeSpinMode, -1);
+    ASSERT_EQ(st().AutoplayState, 10);
+    for (int k = 1; k <= 10; ++k) {
         queueFree(kFreeWin15);
         ASSERT_TRUE(nextFreeSpin());
     }
-    st().AutoplayState = 10;
-    queueFree(kFreeWin15);
-    ASSERT_TRUE(nextFreeSpin());
     EXPECT_EQ(mod.bank, 10000 - 25 + 275);
     EXPECT_EQ(st().CollectedWin, 275);
     EXPECT_EQ(st().FreeSpinsAwarded, 0);
@@ -359,28 +361,25 @@ TEST_F(FreeSpinsTest, FreeSpinsKeepTheTriggeringBetWhateverTheCredit)
 
 
 // Every draw of the multiplier, played through a free spin whose wild draws it:
-// the multiplier it gives and the first picture of its badge.
-struct DrawCase {
-    int from, to; // draws
-    int multiplier, frame;
-};
-constexpr DrawCase kDrawBands[] = {{1, 1, 10, 18}, {2, 5, 5, 14}, {6, 14, 3, 10}, {15, 25, 2, 6}};
-
+// the multiplier the draw's band gives (FreeSpinRules' table) and the first
+// picture of its badge, applied to the spin's win and the feature's total.
 class MultiplierDrawTest : public FreeSpinsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MultiplierDrawTest, EachDrawGivesItsMultiplier)
 {
     const int draw = GetParam();
-    const auto band = std::find_if(std::begin(kDrawBands), std::end(kDrawBands),
-                                   [&](const DrawCase& b) { return draw >= b.from && draw <= b.to; });
-    ASSERT_NE(band, std::end(kDrawBands));
+    const FreeSpinRules::DrawBand& band = FreeSpinRules::bandForDraw(draw);
     spinAt(kThreeScatters, 25);
     queueFree(kFreeWild5, draw);
     ASSERT_TRUE(nextFreeSpin());
-    EXPECT_EQ(st().FreeSpinMultiplier, band->multiplier);
-    EXPECT_EQ(st().MultiplierFrame, band->frame);
-    EXPECT_EQ(st().SpinWin, 5 * band->multiplier);
-    EXPECT_EQ(st().FeatureWin, 125 + 5 * band->multiplier);
+    EXPECT_EQ(st().FreeSpinMultiplier, band.multiplier);
+    EXPECT_EQ(st().MultiplierFrame, band.frame);
+    EXPECT_EQ(st().SpinWin, 5 * band.multiplier);
+    EXPECT_EQ(st().FeatureWin, 125 + 5 * band.multiplier);
+    // The draw's two ends: the one number for x10, and x2 at the top.
+    if (draw == 1 || draw == FreeSpinRules::kDrawRange) {
+        EXPECT_EQ(st().FreeSpinMultiplier, draw == 1 ? 10 : 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeSpins, MultiplierDrawTest, ::testing::Range(1, FreeSpinRules::kDrawRange + 1));

@@ -3,20 +3,14 @@
 // suit guesses a quarter of the time. Each hypothesis is a chi-squared test at
 // the significance level 0.001 on a fixed seed; a generator leaning a little
 // towards one card is rejected by the same test.
+#include "GameFixture.h"
 #include "LeaningRandom.h"
-#include "RecordingSound.h"
-#include "ScriptedDialogs.h"
-#include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
-#include "window/PlayDefaults.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 using namespace zandor;
@@ -37,13 +31,13 @@ double pValue(const std::vector<double>& observed, const std::vector<double>& ex
     return boost::math::cdf(boost::math::complement(distribution, statistic));
 }
 
-// Whole gambles of one coin, one guess each, through the game's handlers.
-class GambleRun {
+// Whole gambles of one coin, one guess each, through the game's handlers, every
+// card drawn by `cards`.
+class GambleRun : public test::GameWorld {
 public:
-    explicit GambleRun(RandomSource& random)
+    explicit GambleRun(RandomSource& cards)
     {
-        PlayDefaults::start(mod);
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
+        random.whenEmpty = [&cards](int n) { return cards.draw(n); };
     }
 
     struct Counts {
@@ -58,6 +52,9 @@ public:
     {
         MainWindow& w = game->window;
         for (int i = 0; i < guesses; ++i) {
+            // A win of one coin to gamble, set as a settled spin leaves it: a
+            // spin for each of the tens of thousands of gambles (one for every
+            // guess lost) would only add reel animations to the count.
             w.st.SpinWin = 1;
             mod.bank = 1000;
             w.c.doublebutton.show();
@@ -81,14 +78,6 @@ public:
 private:
     int fieldOf(const Control& b) const { return b.name() == "betred" ? 1 : b.name() == "betblack" ? 2 : 3; }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    MemorySettingsStore store;
-    NoWindowHost host;
-    Modzandor mod;
-    std::unique_ptr<Zandor> game;
     int last_ = 0;
 };
 

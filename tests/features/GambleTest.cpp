@@ -342,33 +342,30 @@ TEST_F(GambleTest, AGuessWhoseWinTheStakeOrCreditCouldNotHoldIsNotOffered)
 
 TEST_F(GambleTest, AFeatureCollectedWithTakeWinIsStakedWhole)
 {
-    struct Case {
-        int redCards; // right guesses on red before the collect
-        std::int32_t bank, total;
-    };
-    // The feature's 500 coins were counted in `total` spin by spin; a collect
-    // adds to it only what the gamble made of them.
-    const Case cases[] = {{0, 600, 500}, {1, 1100, 1000}, {2, 2100, 2000}};
-    for (const Case& k : cases) {
-        mod.bank = 100;
-        mod.total = 500;
-        st().SpinWin = 20; // the last free spin's win
-        st().FeatureWin = 500;
-        st().FreeSpinsAwarded = st().FreeSpinsPlayed = 11;
-        g().c.takewin.show();
-        g().c.takewin.setEnabled(true);
+    // The feature's coins (125 from its trigger, nothing from its free spins)
+    // were counted in `total` spin by spin; a collect adds to it only what the
+    // gamble made of them.
+    mod.bank = 1000;
+    for (int redCards : {0, 1, 2}) {
+        SCOPED_TRACE(redCards);
+        const std::int32_t bank = mod.bank, total = mod.total;
+        enterFeature();
+        playFeatureOut();
+        ASSERT_EQ(st().FeatureWin, 125);
+        ASSERT_EQ(mod.total, total + 125);
         g().c.takewin.click();
         ASSERT_TRUE(g().c.doublebutton.enabled());
         pressGamble();
-        EXPECT_EQ(st().GambleStake, 500);
+        EXPECT_EQ(st().GambleStake, 125);
         EXPECT_EQ(st().CollectedWin, 0);
-        EXPECT_EQ(mod.bank, 100);
-        EXPECT_EQ(gc().risklab.text(), "At Risk  500");
-        for (int i = 0; i < k.redCards; ++i)
+        EXPECT_EQ(mod.bank, bank - 25);
+        EXPECT_EQ(gc().risklab.text(), "At Risk  125");
+        for (int i = 0; i < redCards; ++i)
             guess(gc().betred, 1);
         gc().cancelbet.click();
-        EXPECT_EQ(mod.bank, k.bank) << k.redCards;
-        EXPECT_EQ(mod.total, k.total) << k.redCards;
+        EXPECT_EQ(mod.bank, bank - 25 + (125 << redCards));
+        EXPECT_EQ(mod.total, total + (125 << redCards));
+        run(1000);
     }
 }
 

@@ -59,12 +59,13 @@ TEST_F(SoundGateTest, InFreeSpinsNothingIsRequestedSoTheFeatureLoopPlaysOn)
 {
     mod.soundonoff = -1;
     mod.bank = 1000;
-    st().FreeSpinMode = -1, st().FreeSpinsAwarded = 11, st().FreeSpinsPlayed = 1;
+    enterFeature(); // its music loops on
+    sound.log.clear();
     g().c.notes.mouseDown();
     g().c.notes.mouseUp();
     // The wild on reel 2 draws the free spin's multiplier (15: x2).
     random.freeOutcomeWithMultiplier({kPays64[0], kPays64[1], kPays64[2], kPays64[3], kPays64[4]}, 15);
-    bet(1);
+    ASSERT_TRUE(nextFreeSpin());
     run(1000); // the win counter; the next free spin is not due yet
     EXPECT_EQ(random.left(), 0u); // the free spin was drawn
     EXPECT_TRUE(sound.log.empty());

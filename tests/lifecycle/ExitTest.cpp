@@ -197,15 +197,15 @@ TEST(ExitDuringAGamble, EveryMomentOfAGambleSavesTheStakeOrItsOutcome)
 
 TEST_F(ExitTest, AFeatureTotalWaitingToBeCollectedIsCreditedAtTheEnd)
 {
+    store.values[{"zandorslot", "player1", "bank"}] = "100";
+    store.values[{"zandorslot", "player1", "amountinvested"}] = "100";
     game->lifecycle.load();
-    mod.amountinvested = 100;
-    mod.bank = 100;
-    mod.total = 700;
-    st().FeatureWin = 700; // the finished feature's total, take-win showing
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
+    enterFeature();   // 125 from its trigger
+    playFeatureOut(); // nothing from its free spins: the total waits, take-win showing
+    ASSERT_EQ(st().FeatureWin, 125);
+    ASSERT_EQ(mod.bank, 75);
     g().c.Image2.click();
-    EXPECT_EQ(saved("bank"), 800);
+    EXPECT_EQ(saved("bank"), 100 - 25 + 125);
     expectBalancedRecord("exit with the take-win button showing");
 }
 

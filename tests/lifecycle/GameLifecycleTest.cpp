@@ -1,75 +1,22 @@
-#include "RecordingSound.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
-#include "core/MemorySettingsStore.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
+#include "BreakableStore.h"
+#include "GameFixture.h"
+#include "RecordingHost.h"
 #include "lifecycle/GameLifecycle.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zandor {
 namespace {
 
-using test::RecordingSound;
-using test::ScriptedDialogs;
-using test::ScriptedRandom;
-
-class FakeHost : public WindowHost {
-public:
-    void placeAtTopLeft() override { log.push_back("place"); }
-    void showWindow() override { log.push_back("show"); }
-    void setDefaultPointer() override { log.push_back("pointer"); }
-    ScreenSize screenSize() override { return {1280, 1024}; }
-    void setDisplayResolution(int width, int height) override
-    {
-        log.push_back("large " + std::to_string(width) + "x" + std::to_string(height));
-    }
-    void setBusyPointer() override { log.push_back("busy"); }
-    void restoreDisplayResolution() override { log.push_back("restore"); }
-    void closeAndQuit() override
-    {
-        log.push_back("close");
-        if (onClose)
-            onClose();
-    }
-    void showDialog(const std::string& name) override { log.push_back("show " + name); }
-    void hideDialog(const std::string& name) override { log.push_back("hide " + name); }
-    std::vector<std::string> log;
-    // What the window system does when asked to close the window.
-    std::function<void()> onClose;
-};
-
-// A memory store whose writes can be made to throw.
-class BreakableStore : public MemorySettingsStore {
-public:
-    bool writeSetting(const std::string& a, const std::string& s, const std::string& k, const std::string& v) override
-    {
-        if (broken)
-            throw std::runtime_error("disk gone");
-        return MemorySettingsStore::writeSetting(a, s, k, v);
-    }
-    bool broken = false;
-};
-
-// A fresh main window (every variable 0, as at creation) over a memory store.
-class GameLifecycleTest : public ::testing::Test {
+// A game not yet started over a memory store. Start-up itself must give the
+// payout and speed defaults, so the record is read into values that are all 0,
+// as at the window's creation (not the program's defaults set before it).
+class GameLifecycleTest : public test::BasicGameFixture<VirtualClock, test::RecordingHost, test::BreakableStore> {
 protected:
-    void SetUp() override
-    {
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
-        life = &game->lifecycle;
-    }
-    void run(std::int64_t ms)
-    {
-        scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
-    }
+    GameLifecycleTest() { mod = Modzandor{}; }
     void put(const std::string& slot, const std::string& key, const std::string& value)
     {
         const bool pool = key == "grand" || key == "major" || key == "minor";
@@ -79,18 +26,8 @@ protected:
     {
         return store.readSetting("zandorslot", "player" + slot, key);
     }
-    MainWindow& g() { return game->window; }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedRandom random;
-    RecordingSound sound;
-    ScriptedDialogs dialogs;
-    BreakableStore store;
-    Modzandor mod;
-    FakeHost host;
-    std::unique_ptr<Zandor> game;
-    GameLifecycle* life = nullptr;
+    GameLifecycle* life = &game->lifecycle;
 };
 
 TEST_F(GameLifecycleTest, AFirstStartOnAnEmptyStoreShowsANewPlayer)
@@ -214,9 +151,15 @@ TEST_F(GameLifecycleTest, TheCloseBoxEndsTheGameOnce)
 
 TEST_F(GameLifecycleTest, ClosingDuringACoinInsertSavesTheCreditOfThatMomentUnderTheCurrentSlot)
 {
+    put("3", "bank", "1000");
     life->load();
-    mod.PlayerSlot = "3";
-    mod.bank = 1000;
+    // The player chooses slot 3 in the options window and closes it.
+    g().c.btnoptions.mouseDown();
+    g().c.btnoptions.mouseUp();
+    game->options.c.machine(3).click();
+    game->options.queryUnload();
+    ASSERT_EQ(mod.PlayerSlot, "3");
+    ASSERT_EQ(mod.bank, 1000);
     g().c.coinsin.mouseDown(); // the coin animation adds 25 every other tick
     run(1000);
     const int atClose = mod.bank;
@@ -227,7 +170,7 @@ TEST_F(GameLifecycleTest, ClosingDuringACoinInsertSavesTheCreditOfThatMomentUnde
 
     EXPECT_EQ(saved("3", "bank"), std::to_string(atClose));
     EXPECT_EQ(saved("3", "amountinvested"), std::to_string(atClose - 1000));
-    EXPECT_EQ(saved("1", "bank"), "");
+    EXPECT_EQ(saved("1", "bank"), "0"); // as slot 1 was left
     // Nothing runs after the end: the credit stays what was saved.
     run(1000);
     EXPECT_EQ(mod.bank, atClose);

@@ -41,6 +41,10 @@ public:
     void closeAndQuit() override { QCoreApplication::quit(); }
 };
 
+// The game is built here as the program builds it, over the settings store on
+// disk and the signals that end a program, not over the tests' fixture: this is
+// a program of its own (without the test framework), and the store and the end
+// it reaches from another process are what the tests beside it look at.
 int runGame(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

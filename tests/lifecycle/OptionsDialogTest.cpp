@@ -1,48 +1,31 @@
 // The options window driven as a player would, over a memory store: opening,
 // the six slots, names, statistics, delete, the option buttons, the ways it
 // closes and the screen-size buttons.
+#include "BreakableStore.h"
+#include "GameFixture.h"
 #include "RecordingHost.h"
-#include "RecordingSound.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
-#include "core/MemorySettingsStore.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace zandor {
 namespace {
 
-using test::RecordingHost;
-using test::RecordingSound;
-using test::ScriptedDialogs;
-using test::ScriptedRandom;
 using Log = std::vector<std::string>;
 
 constexpr const char* kShown = "show frmzandoroptions";
 constexpr const char* kHidden = "hide frmzandoroptions";
 
-// A memory store whose writes can be made to fail.
-class BreakableStore : public MemorySettingsStore {
-public:
-    bool writeSetting(const std::string& a, const std::string& s, const std::string& k, const std::string& v) override
-    {
-        if (broken)
-            throw std::runtime_error("disk gone");
-        return MemorySettingsStore::writeSetting(a, s, k, v);
-    }
-    bool broken = false;
-};
-
-class OptionsTest : public ::testing::Test {
+// The options window's own rules, in a game that keeps no history and so saves
+// no record as money settles: what the window writes is all there is in the
+// store. (The record saved around its buttons in the running game is
+// SettlementSaveTest's.)
+class OptionsTest : public test::BasicGameFixture<VirtualClock, test::RecordingHost, test::BreakableStore> {
 protected:
-    OptionsTest() { game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod); }
+    OptionsTest() : BasicGameFixture(BuildLater{}) { build(store, noHistory()); }
 
     void put(const std::string& slot, const std::string& key, const std::string& value)
     {
@@ -87,11 +70,6 @@ protected:
         o().player1.keyPress(key);
         return key;
     }
-    void run(std::int64_t ms)
-    {
-        scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); });
-    }
-    MainWindow& g() { return game->window; }
     OptionsWindow& win() { return game->options; }
     OptionsControls& o() { return game->options.c; }
     // The selected button of an option array, or -1.
@@ -113,16 +91,6 @@ protected:
             EXPECT_FALSE(g().c.flasher(cell).visible()) << cell;
         EXPECT_EQ(o().player1.text(), "");
     }
-
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    ScriptedRandom random;
-    RecordingSound sound;
-    ScriptedDialogs dialogs;
-    BreakableStore store;
-    RecordingHost host;
-    Modzandor mod;
-    std::unique_ptr<Zandor> game;
 };
 
 TEST_F(OptionsTest, OpeningShowsTheSlotsTheSettingsAndTheStatisticsOverADisabledMainWindow)
@@ -233,11 +201,9 @@ TEST_F(OptionsTest, TheOptionsWaitForMoneyOnItsWayToTheCurrentPlayer)
     opensAndCloses("coins in");
 
     // A jackpot from the ball run to its payment: three bells, reel 3's coin 1.
-    mod.bank = 1000;
     random.outcome({6, 14, 4, 1, 1}, 1, 1);
     random.whenEmpty = [](int) { return 1; };
-    g().c.pplay(1).mouseDown();
-    g().c.pplay(1).mouseUp();
+    bet(1);
     ASSERT_TRUE(game->jackpots.running());
     int refusals = 0;
     for (; refusals < 60 && game->jackpots.running(); ++refusals) {
@@ -246,16 +212,22 @@ TEST_F(OptionsTest, TheOptionsWaitForMoneyOnItsWayToTheCurrentPlayer)
     }
     ASSERT_FALSE(game->jackpots.running());
     EXPECT_GE(refusals, 10); // the bells, the ball and the won tier's show
-    EXPECT_EQ(mod.bank, 1000 - 25 + 2000); // the minor pool, seeded by the spin
+    EXPECT_EQ(mod.bank, 350 - 25 + 2000); // the minor pool, seeded by the spin
     opensAndCloses("jackpot paid");
 
-    // A finished feature's total waiting for the take-win button.
-    g().st.FeatureWin = 700;
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
+    // A finished feature's total waiting for the take-win button: three scatters
+    // and wilds, then free spins on stops 1 (a wild on reel 2 drawing x10).
+    random.outcome({1, 1, 1, 1, 7}, 2, 1);
+    bet(1);
+    for (int s = 0; s < 120 && !g().c.takewin.visible(); ++s)
+        run(1000);
+    ASSERT_TRUE(g().c.takewin.visible());
+    const std::int32_t waiting = mod.bank;
+    const std::int32_t featureTotal = g().st.FeatureWin;
+    ASSERT_GT(featureTotal, 0);
     refused("feature total waiting");
     g().c.takewin.click();
-    EXPECT_EQ(mod.bank, 1000 - 25 + 2000 + 700);
+    EXPECT_EQ(mod.bank, waiting + featureTotal);
     opensAndCloses("feature total taken");
 }
 
@@ -486,7 +458,6 @@ TEST_F(OptionsTest, OkSavesTheWholeRecordAndAStoredSpeedOfZeroReadsAsSpeed1)
 {
     put("1", "reelspeed", "0"); // never written by the game: unreadable
     start();
-    mod.reelspeed = 0;
     open(); // the slot's record is loaded back
     ASSERT_EQ(mod.reelspeed, 1);
     EXPECT_EQ(selected(o().setspeed), OptionValues::speedIndex(1));

@@ -1,13 +1,8 @@
 // The ways out of the real window (close box, exit picture, the application
 // quitting, a termination signal) each save the record and end the event loop,
 // and the close that EndGame itself raises runs it once more without looping.
-#include "RecordingSound.h"
-#include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
+#include "GameFixture.h"
 #include "app/QtWindowHost.h"
-#include "core/MemorySettingsStore.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +20,7 @@
 namespace zandor {
 namespace {
 
-class QtWindowHostTest : public ::testing::Test {
+class QtWindowHostTest : public test::BasicGameFixture<VirtualClock, QtWindowHost> {
 protected:
     static void SetUpTestSuite()
     {
@@ -41,8 +36,9 @@ protected:
 
     void SetUp() override
     {
-        host.connect(game.lifecycle);
-        game.lifecycle.load();
+        host.setWindow(window);
+        host.connect(game->lifecycle);
+        game->lifecycle.load();
         mod.bank = 777;
     }
 
@@ -61,29 +57,20 @@ protected:
     }
     std::string savedBank() { return store.readSetting("zandorslot", "player1", "bank"); }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    test::ScriptedRandom random;
-    test::RecordingSound sound;
-    test::ScriptedDialogs dialogs;
-    MemorySettingsStore store;
-    Modzandor mod;
     QWidget window;
-    QtWindowHost host{window};
-    Zandor game{Services{scheduler, random, sound, dialogs, store, host}, mod};
 };
 
 using Sounds = std::vector<std::string>;
 
 TEST_F(QtWindowHostTest, StartUpShowsTheWindowAtTheCornerWithTheDefaultPointer)
 {
+    // A second game, not started yet (the fixture's has been).
     QWidget other;
-    QtWindowHost otherHost(other);
-    Modzandor otherMod;
-    Zandor otherGame{Services{scheduler, random, sound, dialogs, store, otherHost}, otherMod};
+    test::BasicGameWorld<VirtualClock, QtWindowHost> otherWorld;
+    otherWorld.host.setWindow(other);
     other.move(100, 80);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    otherGame.lifecycle.load();
+    otherWorld.game->lifecycle.load();
     EXPECT_TRUE(other.isVisible());
     EXPECT_EQ(other.pos(), QPoint(0, 0));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -102,7 +89,7 @@ TEST_F(QtWindowHostTest, TheCloseBoxSavesOnceAndEndsTheProgram)
 
 TEST_F(QtWindowHostTest, TheExitPictureEndsTheGameAndItsCloseRunsEndGameOnceMore)
 {
-    ASSERT_TRUE(runUntilQuit([&] { game.window.c.Image2.click(); }));
+    ASSERT_TRUE(runUntilQuit([&] { game->window.c.Image2.click(); }));
     EXPECT_EQ(sound.log, (Sounds{"Click", "Click"}));
     EXPECT_EQ(savedBank(), "777");
     EXPECT_FALSE(window.isVisible());
@@ -120,7 +107,7 @@ TEST_F(QtWindowHostTest, ATerminationSignalSavesAndEndsTheProgram)
     ASSERT_TRUE(runUntilQuit([] { std::raise(SIGTERM); }));
     EXPECT_EQ(savedBank(), "777");
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(game.lifecycle.ending());
+    EXPECT_TRUE(game->lifecycle.ending());
 }
 
 } // namespace

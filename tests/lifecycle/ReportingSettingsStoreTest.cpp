@@ -1,17 +1,15 @@
 // The player hears, once per run, when the game cannot be saved, and of each
 // damaged settings file set aside; play and the end of the game go on.
-#include "RecordingSound.h"
+#include "GameFixture.h"
+#include "RecordingHost.h"
 #include "ScriptedDialogs.h"
-#include "ScriptedRandom.h"
 #include "core/MemorySettingsStore.h"
-#include "core/VirtualClock.h"
-#include "game/Zandor.h"
 #include "lifecycle/GameLifecycle.h"
 #include "lifecycle/store/ReportingSettingsStore.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,15 +35,18 @@ const char* const kCannotSave = "Your game cannot be saved in /home/ann/.config.
                                 "or another program is holding its files, so the credit and statistics of this "
                                 "game will not be kept.";
 
+// The texts of the messages shown, in order.
+std::vector<std::string> textsShown(const ScriptedDialogs& dialogs)
+{
+    std::vector<std::string> t;
+    for (const auto& shown : dialogs.shown)
+        t.push_back(shown.text);
+    return t;
+}
+
 class ReportingSettingsStoreTest : public ::testing::Test {
 protected:
-    std::vector<std::string> texts() const
-    {
-        std::vector<std::string> t;
-        for (const auto& shown : dialogs.shown)
-            t.push_back(shown.text);
-        return t;
-    }
+    std::vector<std::string> texts() const { return textsShown(dialogs); }
 
     FailingStore inner;
     ScriptedDialogs dialogs;
@@ -99,36 +100,23 @@ TEST_F(ReportingSettingsStoreTest, EachDamagedFileSetAsideIsToldWithWhereItIsKep
     EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Warning);
 }
 
-// The whole game over the reporting store.
-class GameSavesTest : public ReportingSettingsStoreTest {
+// The whole game over the reporting store, which tells the player through the
+// game's own message boxes.
+class GameSavesTest : public test::BasicGameFixture<VirtualClock, test::RecordingHost> {
 protected:
-    class Host : public NoWindowHost {
-    public:
-        void closeAndQuit() override
-        {
-            ++closes;
-            if (onClose)
-                onClose();
-        }
-        int closes = 0;
-        std::function<void()> onClose;
-    };
-    GameSavesTest()
+    GameSavesTest() : BasicGameFixture(BuildLater{})
     {
         inner.values[{"zandorslot", "player1", "bank"}] = "5000";
         inner.values[{"zandorslot", "player1", "machinepay"}] = "5";
-        game = std::make_unique<Zandor>(Services{scheduler, random, sound, dialogs, store, host}, mod);
+        build(reporting);
         life = &game->lifecycle;
         host.onClose = [this] { life->queryUnload(); }; // the close runs EndGame once more
     }
+    std::vector<std::string> texts() const { return textsShown(dialogs); }
+    long closes() const { return std::count(host.log.begin(), host.log.end(), "close"); }
 
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    test::ScriptedRandom random;
-    test::RecordingSound sound;
-    Modzandor mod;
-    Host host;
-    std::unique_ptr<Zandor> game;
+    FailingStore inner;
+    ReportingSettingsStore reporting{inner, dialogs, "/home/ann/.config"};
     GameLifecycle* life = nullptr;
 };
 
@@ -142,7 +130,7 @@ TEST_F(GameSavesTest, AnExitWhoseSaveFailsTellsThePlayerOnceAndStillEnds)
     game->window.c.Image2.click(); // EndGame, and again from the close it raises
 
     EXPECT_EQ(texts(), std::vector<std::string>{kCannotSave});
-    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(closes(), 1);
     EXPECT_TRUE(life->ending());
     for (const auto& t : scheduler.timers())
         EXPECT_FALSE(t->enabled()) << t->name();
@@ -166,7 +154,7 @@ TEST_F(GameSavesTest, AStoreThatCannotBeWrittenIsToldAtStartUpAndPlayGoesOn)
 
     life->queryUnload();
     EXPECT_EQ(dialogs.shown.size(), 1u); // not told again at the end
-    EXPECT_EQ(host.closes, 1);
+    EXPECT_EQ(closes(), 1);
 }
 
 } // namespace

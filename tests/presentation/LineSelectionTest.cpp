@@ -18,12 +18,17 @@ protected:
 
 TEST_F(LineSelectionTest, EachButtonPlaysItsLinesAndMarksThemInColour)
 {
-    const int lines[] = {0, 1, 5, 10, 15, 25};
+    // From one line to all of them, each button more than the one before.
+    EXPECT_EQ(LineSelection::linesForButton(1), 1);
+    EXPECT_EQ(LineSelection::linesForButton(5), 25);
+    for (int k = 2; k <= 5; ++k)
+        EXPECT_GT(LineSelection::linesForButton(k), LineSelection::linesForButton(k - 1)) << "button " << k;
     for (int k : {3, 1, 5, 2, 4}) {
+        const int lines = LineSelection::linesForButton(k);
         press(k);
-        EXPECT_EQ(st().LinesPlayed, lines[k]) << "button " << k;
+        EXPECT_EQ(st().LinesPlayed, lines) << "button " << k;
         for (int n = 1; n <= 25; ++n)
-            EXPECT_EQ(g().c.lin(n).picture(), (PictureRef{"linepics", n <= lines[k] ? n : n + 25, 0}))
+            EXPECT_EQ(g().c.lin(n).picture(), (PictureRef{"linepics", n <= lines ? n : n + 25, 0}))
                 << "button " << k << " marker " << n;
         EXPECT_EQ(g().c.lin(26).picture(), (PictureRef{"linepics", 1, 0}));
     }

@@ -36,10 +36,14 @@ protected:
 TEST_F(PaylineViewerTest, OpeningHidesTheGameAndStopsTheFlash)
 {
     mod.soundonoff = -1;
-    spinAt(kLines3And7, 10);
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    playLines(10);
+    queue(kLines3And7);
+    g().c.autoplayon.mouseDown(); // autoplay plays the bet at once, and its timer runs
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(st().AutoplayState, 10);
+    ASSERT_TRUE(g().t.tmrautospin.enabled());
     g().t.Timerscatters.start();
-    st().AutoplayState = 10;
-    g().t.tmrautospin.start();
     run(400);
     sound.log.clear();
     game->viewer.open();
@@ -142,8 +146,13 @@ TEST_F(PaylineViewerTest, ClosingAfterASpinWithoutWinStopsTheFlashAtItsFirstTick
 
 TEST_F(PaylineViewerTest, ClosingRestartsAutoplayWhenItIsOn)
 {
-    st().AutoplayState = 10;
+    store.writeSetting("zandorslot", "notice", "autoplay", "-1"); // the notice seen before
+    queue(kNoWinStops);
+    g().c.autoplayon.mouseDown();
+    g().c.autoplayon.mouseUp();
+    ASSERT_EQ(st().AutoplayState, 10);
     game->viewer.open();
+    EXPECT_FALSE(g().t.tmrautospin.enabled());
     g().c.Btnreturn2game.click();
     EXPECT_TRUE(g().t.tmrautospin.enabled());
 }
@@ -151,16 +160,15 @@ TEST_F(PaylineViewerTest, ClosingRestartsAutoplayWhenItIsOn)
 TEST_F(PaylineViewerTest, ATotalWaitingToBeCollectedIsStillWaitingAfterwards)
 {
     // A finished free-spin feature waits for the take-win button.
-    st().FeatureWin = 340;
-    st().FreeSpinsAwarded = 11;
-    g().c.takewin.show();
-    g().c.takewin.setEnabled(true);
+    enterFeature();
+    playFeatureOut();
     game->viewer.open();
     EXPECT_FALSE(g().c.takewin.visible());
     g().c.Btnreturn2game.click();
     EXPECT_TRUE(g().c.takewin.reachable());
     // Without one waiting, closing shows no take-win button.
-    g().c.takewin.hide();
+    g().c.takewin.click();
+    ASSERT_FALSE(g().c.takewin.visible());
     game->viewer.open();
     g().c.Btnreturn2game.click();
     EXPECT_FALSE(g().c.takewin.visible());

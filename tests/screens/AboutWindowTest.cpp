@@ -48,8 +48,10 @@ TEST_F(AboutWindowTest, OpensShowingItsTopPartOverADisabledMainWindow)
 
 TEST_F(AboutWindowTest, DoesNotOpenDuringFreeSpins)
 {
+    mod.bank = 1000;
     g().c.btnopenmenu.mouseMove();
-    st().FreeSpinMode = -1;
+    enterFeature(); // the menu left open
+    host.log.clear();
     g().c.about.click();
     EXPECT_FALSE(about().loaded);
     EXPECT_TRUE(g().enabled);

@@ -41,11 +41,14 @@ TEST_F(MenuTest, OpensOverTheMenuPictureAndClosesOverTheBareWindow)
 
 TEST_F(MenuTest, StaysShutDuringFreeSpins)
 {
-    st().FreeSpinMode = -1;
+    mod.bank = 1000;
+    enterFeature();
     openMenu();
     EXPECT_FALSE(c().menupic.visible());
 
-    st().FreeSpinMode = 0;
+    playFeatureOut();
+    c().takewin.click();
+    ASSERT_EQ(st().FreeSpinMode, 0);
     openMenu();
     EXPECT_TRUE(c().menupic.visible());
 }
@@ -53,8 +56,11 @@ TEST_F(MenuTest, StaysShutDuringFreeSpins)
 TEST_F(MenuTest, AlreadyOpenDuringFreeSpinsItsAboutAndPayTableDoNothing)
 {
     mod.soundonoff = -1;
+    mod.bank = 1000;
     openMenu();
-    st().FreeSpinMode = -1;
+    enterFeature(); // the menu left open
+    host.log.clear();
+    sound.log.clear();
 
     c().about.click();
     c().mnuviewpaytable.click();
@@ -80,8 +86,9 @@ TEST_F(MenuTest, ViewPaylinesOpensThePaylineViewerEvenDuringFreeSpinsAndTheMenuG
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(c().menupic.visible());
 
+    mod.bank = 1000;
     openMenu();
-    st().FreeSpinMode = -1;
+    enterFeature(); // the menu left open
     c().viewpaylines.click();
     EXPECT_EQ(opened, 2);
     EXPECT_FALSE(c().menupic.visible());

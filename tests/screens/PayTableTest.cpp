@@ -51,15 +51,16 @@ TEST_F(PayTableTest, OpensSilentlyWithSoundOff)
 
 TEST_F(PayTableTest, DoesNotOpenDuringFreeSpins)
 {
-    g().c.pannomoney.show();
+    mod.bank = 1000;
     g().c.btnopenmenu.mouseMove();
-    st().FreeSpinMode = -1;
+    enterFeature(); // the menu left open
+    host.log.clear();
     g().c.mnuviewpaytable.click();
 
     EXPECT_FALSE(pays().loaded);
     EXPECT_TRUE(g().enabled);
     EXPECT_TRUE(host.log.empty());
-    EXPECT_TRUE(g().c.pannomoney.visible());
+    EXPECT_TRUE(g().c.menupic.visible());
 }
 
 TEST_F(PayTableTest, EveryWayOfClosingGivesTheMainWindowBack)

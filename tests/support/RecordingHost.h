@@ -1,6 +1,7 @@
 #pragma once
 #include "core/WindowHost.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace zandor::test {
 
 // Remembers what the game asks of the window system, in order: "place", "show",
 // "pointer", "busy", "large 800x600", "restore", "close", "show <window>",
-// "hide <window>". The screen is as large as `screen` says.
+// "hide <window>". The screen is as large as `screen` says. Asked to close, it
+// does what `onClose` says, as the window system raises the window's close event.
 class RecordingHost : public WindowHost {
 public:
     void placeAtTopLeft() override { log.push_back("place"); }
@@ -21,12 +23,18 @@ public:
     }
     void setBusyPointer() override { log.push_back("busy"); }
     void restoreDisplayResolution() override { log.push_back("restore"); }
-    void closeAndQuit() override { log.push_back("close"); }
+    void closeAndQuit() override
+    {
+        log.push_back("close");
+        if (onClose)
+            onClose();
+    }
     void showDialog(const std::string& name) override { log.push_back("show " + name); }
     void hideDialog(const std::string& name) override { log.push_back("hide " + name); }
 
     std::vector<std::string> log;
     ScreenSize screen{1280, 1024};
+    std::function<void()> onClose;
 };
 
 } // namespace zandor::test

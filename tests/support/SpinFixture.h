@@ -3,13 +3,9 @@
 // spin: a probe that runs wherever the spin lets pending events run.
 #include "GameFixture.h"
 
-#include <array>
 #include <functional>
 
 namespace zandor::test {
-
-// Stops of reels 1 to 5.
-using Stops = std::array<int, 5>;
 
 template <class ClockT = VirtualClock>
 class BasicSpinFixture : public BasicGameFixture<ClockT> {
@@ -49,7 +45,8 @@ protected:
     // payout draw keeps it.
     void spinAt(const Stops& stops, int lines, int k = 1, int bellCoin = 2)
     {
-        this->st().LinesPlayed = static_cast<std::int16_t>(lines);
+        if (this->st().LinesPlayed != lines)
+            this->playLines(lines);
         queue(stops, 1, bellCoin);
         this->bet(k);
     }
