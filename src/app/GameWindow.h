@@ -115,6 +115,7 @@ private:
     QTimer repaint_;
     QTimer release_; // lets go of the parsed artwork once painting has settled
     QTimer later_;   // renders the pictures of `wanted_`, one each time the window is idle
+    QTimer pages_;   // gives back the pages of the pictures and fonts not drawn for a while
     std::vector<ArtLibrary::Want> wanted_;
     QElapsedTimer sincePaint_;
     QRegion changes_; // device pixels of the window's surface
