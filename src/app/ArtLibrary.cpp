@@ -15,6 +15,17 @@
 
 namespace zandor {
 
+namespace {
+// The files of a folder whose names end so, in order of their names (compared
+// here rather than with a name filter, which would compile a regular expression).
+QStringList namesEndingIn(const QDir& dir, const QString& end)
+{
+    QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    names.removeIf([&end](const QString& name) { return !name.endsWith(end); });
+    return names;
+}
+} // namespace
+
 ArtLibrary::ArtLibrary(QString folder, QString prerendered)
     : folder_(std::move(folder)), prerendered_(std::move(prerendered))
 {
@@ -26,7 +37,7 @@ void ArtLibrary::listAtlases()
         return;
     atlasesListed_ = true;
     const QDir dir(prerendered_);
-    for (const QString& name : dir.entryList({QStringLiteral("*.idx")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : namesEndingIn(dir, QStringLiteral(".idx"))) {
         QFile index(dir.filePath(name));
         const QString rawPath = dir.filePath(name.chopped(4) + QStringLiteral(".raw"));
         if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -112,7 +123,7 @@ void ArtLibrary::listSheets()
     if (listed_)
         return;
     listed_ = true;
-    const QStringList names = QDir(folder_).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    const QStringList names = namesEndingIn(QDir(folder_), QStringLiteral(".svg"));
     for (const QString& name : names) {
         sheets_.push_back({folder_ + QLatin1Char('/') + name, nullptr, false});
         // Which sheet has which id, from the sheet's text: a picture then parses

@@ -69,6 +69,7 @@ public:
     AppFonts& fonts() { return fonts_; }
     // The pictures it holds (for measuring its memory).
     const ArtLibrary& art() const { return art_; }
+    ArtLibrary& art() { return art_; }
     // Something called into the game from outside this window (another window
     // of the game): timers and caption may have changed.
     void modelChanged() { afterGameCall(); }

@@ -18,6 +18,7 @@
 #include "ArtLibrary.h"
 #include "SceneRenderer.h"
 #include "ViewFit.h"
+#include "WindowIcon.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 
 #include <algorithm>
@@ -203,11 +205,16 @@ int main(int argc, char** argv)
     }
     qint64 offset = 0;
     std::size_t count = 0;
-    for (const auto& w : wants) {
-        const QPixmap* picture = art.pixmap(w.id, w.size);
-        if (!picture)
-            continue; // no sheet has it: the window draws nothing there either
-        const QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The pictures, and the window's icon at the sizes the window system is given.
+    std::vector<std::pair<QString, QImage>> pictures;
+    for (const auto& w : wants)
+        if (const QPixmap* picture = art.pixmap(w.id, w.size)) // none: the window draws nothing there either
+            pictures.emplace_back(QString::fromStdString(w.id), picture->toImage());
+    const QIcon icon(WindowIcon::file());
+    for (const int size : WindowIcon::kSizes)
+        pictures.emplace_back(QString::fromLatin1(WindowIcon::kId), icon.pixmap(QSize(size, size)).toImage());
+    for (const auto& [id, picture] : pictures) {
+        const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         bool opaque = true;
         for (int row = 0; row < image.height() && opaque; ++row) {
             const auto* px = reinterpret_cast<const QRgb*>(image.constScanLine(row));
@@ -216,7 +223,7 @@ int main(int argc, char** argv)
         for (int row = 0; row < image.height(); ++row)
             raw.write(reinterpret_cast<const char*>(image.constScanLine(row)), qint64(image.width()) * 4);
         index.write(QStringLiteral("%1 %2 %3 %4 %5\n")
-                        .arg(QString::fromStdString(w.id))
+                        .arg(id)
                         .arg(image.width())
                         .arg(image.height())
                         .arg(offset)
