@@ -19,8 +19,8 @@ namespace {
 constexpr int kPagesKeptMs = 2000; // how long pages not drawn are kept
 } // namespace
 
-GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
-    : game_(game), art_(artFolder), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler),
+GameWindow::GameWindow(MainWindow& game, const QString& artFolder, const QString& prerendered)
+    : game_(game), art_(artFolder, prerendered), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler),
       ring_(game.focus, [this](const Control& c) { return fit().toDevice(Placement::rect(c)); },
             [this] { return fit().scale(); }),
       access_(*this, game)

@@ -22,8 +22,10 @@ namespace zandor {
 
 class GameWindow : public QWidget {
 public:
-    // artFolder holds the SVG sheets (the program's own art by default).
-    explicit GameWindow(MainWindow& game, const QString& artFolder = QStringLiteral(":/art"));
+    // artFolder holds the SVG sheets (the program's own art by default), and
+    // prerendered the pictures rendered ahead (ArtLibrary).
+    explicit GameWindow(MainWindow& game, const QString& artFolder = QStringLiteral(":/art"),
+                        const QString& prerendered = QStringLiteral(":/prerendered"));
     ~GameWindow() override;
 
     // Renders the artwork the next paint of a surface of that many device pixels
