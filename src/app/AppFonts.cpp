@@ -1,5 +1,7 @@
 #include "AppFonts.h"
 
+#include "ProgramPages.h"
+
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
@@ -21,18 +23,28 @@ QStringList filesOf(FontRole role)
     }
     return {};
 }
-// Registers a font file. One carried uncompressed inside the program is used
-// where it lies (the font engine reads the glyphs it needs from there); any
-// other is read into memory.
-int addFont(const QString& path)
+} // namespace
+
+// A font file carried uncompressed inside the program is used where it lies (the
+// font engine reads the glyphs it needs from there); any other is read into memory.
+int AppFonts::add(const QString& path)
 {
     const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
-        return QFontDatabase::addApplicationFontFromData(
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+        const int id = QFontDatabase::addApplicationFontFromData(
             QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+        if (id >= 0 && ProgramPages::inside(resource.data()))
+            inProgram_.emplace_back(resource.data(), std::size_t(resource.size()));
+        return id;
+    }
     return QFontDatabase::addApplicationFont(path);
 }
-} // namespace
+
+void AppFonts::releasePages() const
+{
+    for (const auto& [data, size] : inProgram_)
+        ProgramPages::release(data, size);
+}
 
 QString AppFonts::family(FontRole role)
 {
@@ -40,7 +52,7 @@ QString AppFonts::family(FontRole role)
     if (!loaded_[i]) {
         loaded_[i] = true;
         for (const QString& file : filesOf(role)) {
-            const int id = addFont(folder_ + QLatin1Char('/') + file);
+            const int id = add(folder_ + QLatin1Char('/') + file);
             const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
             if (families_[i].isEmpty() && !names.isEmpty())
                 families_[i] = names.first();
@@ -53,7 +65,7 @@ QFont AppFonts::font(const TextStyle& style)
 {
     if (style.font == FontRole::Sans && !style.bold && !sansRegular_) {
         sansRegular_ = true;
-        addFont(folder_ + QStringLiteral("/LiberationSans-Regular.ttf"));
+        add(folder_ + QStringLiteral("/LiberationSans-Regular.ttf"));
     }
     QFont f(family(style.font));
     f.setPixelSize(qMax(1, qRound(style.points * 96.0 / 72.0)));

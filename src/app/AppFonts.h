@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace zandor {
 
@@ -20,12 +22,19 @@ public:
     QFont font(const TextStyle& style);
     // The family registered for a role (empty when its files could not be read).
     QString family(FontRole role);
+    // Gives back to the system the pages of the font files used where they lie
+    // in the program; the font engine reads them in again as it needs glyphs.
+    void releasePages() const;
 
 private:
+    // Registers a font file; returns its id, or -1.
+    int add(const QString& path);
+
     QString folder_;
     std::array<QString, 4> families_;
     std::array<bool, 4> loaded_{};
     bool sansRegular_ = false;
+    std::vector<std::pair<const uchar*, std::size_t>> inProgram_; // font files read where they lie
 };
 
 } // namespace zandor

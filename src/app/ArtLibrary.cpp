@@ -1,5 +1,7 @@
 #include "ArtLibrary.h"
 
+#include "ProgramPages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QResource>
@@ -13,6 +15,17 @@
 
 namespace zandor {
 
+namespace {
+// The files of a folder whose names end so, in order of their names (compared
+// here rather than with a name filter, which would compile a regular expression).
+QStringList namesEndingIn(const QDir& dir, const QString& end)
+{
+    QStringList names = dir.entryList(QDir::Files, QDir::Name);
+    names.removeIf([&end](const QString& name) { return !name.endsWith(end); });
+    return names;
+}
+} // namespace
+
 ArtLibrary::ArtLibrary(QString folder, QString prerendered)
     : folder_(std::move(folder)), prerendered_(std::move(prerendered))
 {
@@ -24,7 +37,7 @@ void ArtLibrary::listAtlases()
         return;
     atlasesListed_ = true;
     const QDir dir(prerendered_);
-    for (const QString& name : dir.entryList({QStringLiteral("*.idx")}, QDir::Files, QDir::Name)) {
+    for (const QString& name : namesEndingIn(dir, QStringLiteral(".idx"))) {
         QFile index(dir.filePath(name));
         const QString rawPath = dir.filePath(name.chopped(4) + QStringLiteral(".raw"));
         if (!index.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -35,6 +48,7 @@ void ArtLibrary::listAtlases()
         QResource resource(rawPath);
         if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
             atlas.data = resource.data();
+            atlas.inProgram = ProgramPages::inside(atlas.data);
         } else {
             QFile raw(rawPath);
             if (raw.open(QIODevice::ReadOnly))
@@ -78,8 +92,10 @@ const QPixmap* ArtLibrary::fromAtlas(const Key& key)
     // format with alpha); either way the pixmap keeps the atlas's pixels.
     const QImage picture(pixels, key.width, key.height, key.width * 4,
                          at.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    return &rendered_.emplace(key, Rendered{QPixmap::fromImage(picture, Qt::NoOpaqueDetection), scale_, true})
-                .first->second.pixmap;
+    Rendered r{QPixmap::fromImage(picture, Qt::NoOpaqueDetection), scale_, true};
+    if (atlases_[at.atlas].inProgram)
+        r.pixels = pixels;
+    return &rendered_.emplace(key, std::move(r)).first->second.pixmap;
 }
 
 std::size_t ArtLibrary::ownedBytes() const
@@ -107,7 +123,7 @@ void ArtLibrary::listSheets()
     if (listed_)
         return;
     listed_ = true;
-    const QStringList names = QDir(folder_).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
+    const QStringList names = namesEndingIn(QDir(folder_), QStringLiteral(".svg"));
     for (const QString& name : names) {
         sheets_.push_back({folder_ + QLatin1Char('/') + name, nullptr, false});
         // Which sheet has which id, from the sheet's text: a picture then parses
@@ -167,8 +183,11 @@ const QPixmap* ArtLibrary::pixmap(const std::string& id, QSize size)
     if (id.empty() || size.isEmpty())
         return nullptr;
     Key key{id, size.width(), size.height()};
-    if (const auto it = rendered_.find(key); it != rendered_.end())
+    if (const auto it = rendered_.find(key); it != rendered_.end()) {
+        it->second.drawn = true;
+        it->second.released = false;
         return &it->second.pixmap;
+    }
     if (const QPixmap* ahead = fromAtlas(key))
         return ahead;
     if (noting_) {
@@ -181,6 +200,23 @@ const QPixmap* ArtLibrary::pixmap(const std::string& id, QSize size)
     ++renders_;
     return &rendered_.emplace(std::move(key), Rendered{QPixmap::fromImage(render(*sheet, id, size)), scale_})
                 .first->second.pixmap;
+}
+
+bool ArtLibrary::releaseUndrawn()
+{
+    bool held = false;
+    for (auto& [key, r] : rendered_) {
+        if (!r.pixels)
+            continue; // its own pixels, or read into memory: nothing to give back
+        if (r.drawn) {
+            r.drawn = false;
+            held = true;
+        } else if (!r.released) {
+            r.released = true;
+            ProgramPages::release(r.pixels, std::size_t(key.width) * std::size_t(key.height) * 4);
+        }
+    }
+    return held;
 }
 
 void ArtLibrary::dropRenderedExcept(double scale)

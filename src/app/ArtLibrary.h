@@ -51,6 +51,11 @@ public:
     std::size_t ownedBytes() const;
     std::size_t inPlaceBytes() const;
     std::size_t pictures() const { return rendered_.size(); }
+    // Gives back to the system the pages of the pictures used where they lie in
+    // the program that were not drawn since the last call (the system reads them
+    // in again should one be drawn later). True while some of those pictures
+    // still hold their pages: a later call may give them back.
+    bool releaseUndrawn();
 
     // A picture wanted at a pixel size.
     struct Want {
@@ -86,6 +91,7 @@ private:
     struct Atlas {
         QByteArray pixels; // owns the pixels when the resource was compressed
         const uchar* data = nullptr;
+        bool inProgram = false; // the pixels lie in the program's file: pages can be given back
     };
     struct Placed {
         int atlas;
@@ -112,6 +118,9 @@ private:
         QPixmap pixmap;
         double scale;
         bool inPlace = false; // its pixels are those of an atlas
+        const uchar* pixels = nullptr; // where they lie in the program, when they can be given back
+        bool drawn = true;    // looked up since the last releaseUndrawn()
+        bool released = false; // its pages given back since it was last drawn
     };
     std::unordered_map<Key, Rendered, KeyHash> rendered_;
     double scale_ = 0;

@@ -11,10 +11,16 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <malloc.h>
+
 namespace zandor {
 
-GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
-    : game_(game), art_(artFolder), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler),
+namespace {
+constexpr int kPagesKeptMs = 2000; // how long pages not drawn are kept
+} // namespace
+
+GameWindow::GameWindow(MainWindow& game, const QString& artFolder, const QString& prerendered)
+    : game_(game), art_(artFolder, prerendered), renderer_(game.tree, art_, fonts_), router_(game.tree), pump_(game.svc.scheduler),
       ring_(game.focus, [this](const Control& c) { return fit().toDevice(Placement::rect(c)); },
             [this] { return fit().scale(); }),
       access_(*this, game)
@@ -48,6 +54,19 @@ GameWindow::GameWindow(MainWindow& game, const QString& artFolder)
             later_.start();
         else
             release_.start();
+    });
+    // Every few seconds after a paint, the pages of the pictures rendered ahead
+    // that were not drawn since the last time, and of the font files, go back to
+    // the system (read in again, from its cache, when drawn); once no picture
+    // still holds its pages, so does the heap's free memory.
+    pages_.setSingleShot(true);
+    pages_.setInterval(kPagesKeptMs);
+    connect(&pages_, &QTimer::timeout, this, [this] {
+        fonts_.releasePages();
+        if (art_.releaseUndrawn())
+            pages_.start();
+        else
+            malloc_trim(0);
     });
     game_.tree.onChange = [this](const Control& c) { changed(c); };
     access_.onFocusMoved = [this] { ringMoved(); };
@@ -136,6 +155,8 @@ void GameWindow::paintEvent(QPaintEvent* e)
     syncTitle();
     if (art_.holdsSheets() && wanted_.empty())
         release_.start();
+    if (!pages_.isActive())
+        pages_.start();
     ++paints_;
     if (paints_ == 1)
         FirstFrame::dropBackground(*this);

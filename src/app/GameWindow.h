@@ -22,8 +22,10 @@ namespace zandor {
 
 class GameWindow : public QWidget {
 public:
-    // artFolder holds the SVG sheets (the program's own art by default).
-    explicit GameWindow(MainWindow& game, const QString& artFolder = QStringLiteral(":/art"));
+    // artFolder holds the SVG sheets (the program's own art by default), and
+    // prerendered the pictures rendered ahead (ArtLibrary).
+    explicit GameWindow(MainWindow& game, const QString& artFolder = QStringLiteral(":/art"),
+                        const QString& prerendered = QStringLiteral(":/prerendered"));
     ~GameWindow() override;
 
     // Renders the artwork the next paint of a surface of that many device pixels
@@ -69,6 +71,7 @@ public:
     AppFonts& fonts() { return fonts_; }
     // The pictures it holds (for measuring its memory).
     const ArtLibrary& art() const { return art_; }
+    ArtLibrary& art() { return art_; }
     // Something called into the game from outside this window (another window
     // of the game): timers and caption may have changed.
     void modelChanged() { afterGameCall(); }
@@ -115,6 +118,7 @@ private:
     QTimer repaint_;
     QTimer release_; // lets go of the parsed artwork once painting has settled
     QTimer later_;   // renders the pictures of `wanted_`, one each time the window is idle
+    QTimer pages_;   // gives back the pages of the pictures and fonts not drawn for a while
     std::vector<ArtLibrary::Want> wanted_;
     QElapsedTimer sincePaint_;
     QRegion changes_; // device pixels of the window's surface

@@ -1,50 +1,14 @@
 #include "QtResourceReader.h"
 
+#include "ProgramPages.h"
+
 #include <QFile>
 #include <QResource>
 
 #include <algorithm>
 #include <cstdint>
 
-#ifdef __linux__
-#include <dlfcn.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace zandor {
-
-namespace {
-
-// True for memory of the program file itself (or of a library of it).
-bool insideProgram(const uchar* p)
-{
-#ifdef __linux__
-    Dl_info where;
-    return dladdr(p, &where) && where.dli_fname;
-#else
-    (void)p;
-    return false;
-#endif
-}
-
-// Gives back the whole pages from..to: read-only pages of the program file,
-// which the system reads in again should anything touch them later.
-void releasePages(std::uintptr_t from, std::uintptr_t to)
-{
-#ifdef __linux__
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    from = (from + page - 1) / page * page;
-    to = to / page * page;
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-    (void)from;
-    (void)to;
-#endif
-}
-
-} // namespace
 
 // The resources compiled into the program were copied whole, or found where
 // they lie (which reads their pages in); their pages in the program are not
@@ -61,11 +25,12 @@ QtResourceReader::~QtResourceReader()
             to = std::max(to, e);
             continue;
         }
-        releasePages(from, to);
+        ProgramPages::release(reinterpret_cast<const void*>(from), to - from);
         from = b;
         to = e;
     }
-    releasePages(from, to);
+    if (to > from)
+        ProgramPages::release(reinterpret_cast<const void*>(from), to - from);
 }
 
 QString QtResourceReader::path(const std::string& type, const std::string& name) const
@@ -86,7 +51,7 @@ std::optional<std::span<const std::uint8_t>> QtResourceReader::inPlace(const std
         return std::nullopt;
     // Finding it reads its pages in; they are given back with the others, and
     // read again (from the system's cache) only when the sound plays.
-    if (insideProgram(resource.data()))
+    if (ProgramPages::inside(resource.data()))
         copied_.emplace_back(resource.data(), std::size_t(resource.size()));
     return std::span<const std::uint8_t>(resource.data(), std::size_t(resource.size()));
 }
@@ -101,7 +66,7 @@ std::optional<std::vector<std::uint8_t>> QtResourceReader::read(const std::strin
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
         const auto* begin = resource.data();
         std::vector<std::uint8_t> bytes(begin, begin + resource.size());
-        if (insideProgram(begin))
+        if (ProgramPages::inside(begin))
             copied_.emplace_back(begin, std::size_t(resource.size()));
         return bytes;
     }

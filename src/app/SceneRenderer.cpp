@@ -109,6 +109,10 @@ void SceneRenderer::paintAll(QPainter& p, const ViewFit& fit, const QRegion& are
     const QRegion whole = area_;
     const QRegion bars = QRegion(surface).subtracted(design);
     const QPixmap* bg = art_.pixmap("background", design.size());
+    // Where an opaque picture will cover it, the background is not drawn (nor read).
+    QRegion covered;
+    for (const Drawn& d : drawn_)
+        covered += opaqueCover(*d.control, d.clip);
     for (const QRect& r : rects) {
         area_ = QRegion(r);
         if (bars.intersects(r)) {
@@ -117,10 +121,12 @@ void SceneRenderer::paintAll(QPainter& p, const ViewFit& fit, const QRegion& are
         }
         if (const QRect inside = r & design; !inside.isEmpty()) {
             p.setClipping(false);
-            if (bg)
-                p.drawPixmap(inside.topLeft(), *bg, inside.translated(-design.topLeft()));
-            else
-                p.fillRect(inside, kNoBackground);
+            for (const QRect& part : QRegion(inside).subtracted(covered)) {
+                if (bg)
+                    p.drawPixmap(part.topLeft(), *bg, part.translated(-design.topLeft()));
+                else
+                    p.fillRect(part, kNoBackground);
+            }
         }
         for (const Drawn& d : drawn_)
             if (d.bounds.intersects(r))
@@ -356,6 +362,24 @@ void SceneRenderer::paintControl(QPainter& p, const Control& c, const QRect& cli
         }
         break;
     }
+}
+
+QRect SceneRenderer::opaqueCover(const Control& c, const QRect& clip)
+{
+    // As paintControl draws it: a picture of its place's size, with no alpha,
+    // drawn whole at its place, before any text or overlay.
+    const ControlKind kind = c.kind();
+    if (kind == ControlKind::Hidden || kind == ControlKind::Line || kind == ControlKind::Label ||
+        (kind == ControlKind::Image && !c.stretch()))
+        return {};
+    const PictureRef& pic = c.picture();
+    if (pic.empty() || StripPicture::isStrip(pic))
+        return {};
+    const QRect where = fit_->toDevice(Placement::rect(c));
+    const QPixmap* pm = art_.pixmap(pic.id(), where.size());
+    if (!pm || pm->hasAlphaChannel() || pm->size() != where.size())
+        return {};
+    return where & clip;
 }
 
 void SceneRenderer::clipTo(QPainter& p, const QRect& clip, const QRect& where)

@@ -60,6 +60,9 @@ private:
     static void labelBox(const Control& c, QRectF& box, int& flags);
     QSizeF naturalSize(const std::string& id);
     void paintPicture(QPainter& p, const std::string& id, const QRect& where);
+    // The device pixels a control's picture covers whole with opaque pixels as it
+    // is painted (nothing under them shows), or an empty rectangle.
+    QRect opaqueCover(const Control& c, const QRect& clip);
     void paintStrip(QPainter& p, const Control& c, const QRectF& design, const QRect& clip);
     void paintText(QPainter& p, const Control& c, const QRectF& design, int flags);
     // reach: the device pixels the line may show in.

@@ -1,5 +1,7 @@
 #include "SoundWorker.h"
 
+#include "ProgramPages.h"
+
 #include <QThread>
 #include <QTimer>
 
@@ -96,12 +98,18 @@ void SoundWorker::apply(const SoundRequest& r)
     try {
         // A sound the bank cannot give (unreadable, no such number) ends what
         // plays and stays silent, as does one that would be over already.
-        const auto sound = r.stop ? std::nullopt : WaveImage::read(bank_.wave(r.sound));
+        const std::span<const std::uint8_t> bytes = r.stop ? std::span<const std::uint8_t>() : bank_.wave(r.sound);
+        const auto sound = r.stop ? std::nullopt : WaveImage::read(bytes);
         const auto late = SoundRequest::Clock::now() - r.at;
         if (!sound || (!r.looped && late > std::chrono::duration<double>(sound->seconds())))
             player_->stop();
         else
             player_->play(*sound, r.looped);
+        // The sound played before is over: its pages in the program go back to
+        // the system (read in again, from its cache, when it plays next).
+        if (played_.data() && played_.data() != bytes.data() && ProgramPages::inside(played_.data()))
+            ProgramPages::release(played_.data(), played_.size());
+        played_ = sound ? bytes : std::span<const std::uint8_t>();
     } catch (const std::exception&) {
     }
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace zandor {
 
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<SoundMailbox> mailbox_;
     PlayerMaker makePlayer_;
     std::unique_ptr<AudioPlayer> player_;
+    std::span<const std::uint8_t> played_; // the bank's bytes of the sound played last
     bool ready_ = false;
     bool busy_ = false;
     bool again_ = false;

@@ -17,6 +17,7 @@
 #include "ShutdownSignals.h"
 #include "SoundChannel.h"
 #include "StartupTrace.h"
+#include "WindowIcon.h"
 #include "WindowSystemFailure.h"
 #include "core/SeededRandom.h"
 #include "window/Money.h"
@@ -107,7 +108,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("zandor"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zandor-slots.svg")));
     StartupTrace::mark("application");
 
     QtDialogs dialogs;
@@ -117,6 +117,7 @@ int main(int argc, char** argv)
     InstanceLock running(files.folder() + "/" + PlayerRecord::kGame);
     if (running.state() == InstanceLock::State::HeldElsewhere) {
         ShutdownSignals stop([](int) { QCoreApplication::exit(1); }); // also ends the message
+        QApplication::setWindowIcon(QIcon(WindowIcon::file()));
         dialogs.message(kAlreadyRunning, ReportingSettingsStore::kTitle, MessageIcon::Information);
         return 1;
     }
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();
 
     GameWindow window(game.window);
+    QApplication::setWindowIcon(WindowIcon::make(window.art(), qApp->devicePixelRatio()));
     const MemoryReport memoryReport(window.art(), bank, game.history); // with ZANDOR_MEMORY_REPORT set
     host.setWindow(window);
     host.setModel(game.window);

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <cstring>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace zandor;
@@ -95,6 +99,70 @@ TEST_F(ArtLibraryTest, PicturesRenderedAheadAreUsedWhereTheyLie)
     // Both pixmaps read the same memory: the atlas read in once.
     const uchar* first = half->toImage().constBits();
     EXPECT_EQ(solid->toImage().constBits(), first + 32);
+}
+
+// Pages of [p, p + bytes) this process has in memory now.
+int residentPages(const uchar* p, std::size_t bytes)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = std::uintptr_t(p) / page, last = (std::uintptr_t(p) + bytes - 1) / page;
+    QFile map(QStringLiteral("/proc/self/pagemap"));
+    if (!map.open(QIODevice::ReadOnly) || !map.seek(qint64(first * 8)))
+        return -1;
+    const QByteArray entries = map.read(qint64((last - first + 1) * 8));
+    int resident = 0;
+    for (qsizetype i = 0; i + 8 <= entries.size(); i += 8) {
+        std::uint64_t e = 0;
+        std::memcpy(&e, entries.constData() + i, 8);
+        resident += int(e >> 63);
+    }
+    return resident;
+}
+
+// Pictures lying in the program give their pages back once not drawn between two
+// sweeps, keep them while drawn, and read them in again when drawn later.
+TEST_F(ArtLibraryTest, PagesOfPicturesInTheProgramGoBackWhenNotDrawnSinceTheLastSweep)
+{
+    ArtLibrary art(QStringLiteral(":/art"), QStringLiteral(":/test-atlas"));
+    const QSize size(64, 128);
+    const std::size_t bytes = 64 * 128 * 4; // 8 pages, at least 7 whole ones
+    const QPixmap* drawn = art.pixmap("drawn", size);
+    const QPixmap* idle = art.pixmap("idle", size);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(idle, nullptr);
+    const uchar* drawnAt = drawn->toImage().constBits();
+    const uchar* idleAt = idle->toImage().constBits();
+    ASSERT_EQ(idleAt, drawnAt + bytes); // used where they lie
+    ASSERT_GE(residentPages(idleAt, bytes), 7); // read in when first looked up
+
+    EXPECT_TRUE(art.releaseUndrawn()); // both drawn since they were made: kept
+    EXPECT_GE(residentPages(idleAt, bytes), 7);
+
+    art.pixmap("drawn", size);
+    EXPECT_TRUE(art.releaseUndrawn()); // "drawn" still holds its pages
+    EXPECT_LE(residentPages(idleAt, bytes), 2); // at most the pages it shares at either end
+    EXPECT_GE(residentPages(drawnAt, bytes), 7);
+
+    // Drawn again: the same pixels, read in again.
+    const QPixmap* again = art.pixmap("idle", size);
+    ASSERT_EQ(again, idle);
+    EXPECT_EQ(again->toImage().pixel(10, 100), 0x41414141u);
+    EXPECT_TRUE(art.releaseUndrawn());  // "idle" drawn: kept; "drawn" given back
+    EXPECT_FALSE(art.releaseUndrawn()); // neither drawn: nothing holds its pages now
+    EXPECT_EQ(art.renders(), 0);
+}
+
+// Pixels read into the program's own memory (an atlas outside it) are never
+// given back: that memory would come back as zeros.
+TEST_F(ArtLibraryTest, PicturesReadIntoMemoryKeepTheirPixels)
+{
+    writeAtlas(dir.path(), "background", 64, 64, qRgb(255, 0, 0));
+    ArtLibrary art(QStringLiteral(":/art"), dir.path());
+    const QPixmap* picture = art.pixmap("background", QSize(64, 64));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(art.releaseUndrawn());
+    EXPECT_FALSE(art.releaseUndrawn());
+    EXPECT_EQ(picture->toImage().pixel(40, 60), qRgb(255, 0, 0));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 using namespace zandor;
 
@@ -318,6 +319,73 @@ TEST_F(GameWindowTest, PaintingWhatChangedMatchesAFullPaint)
         g().c.LABWIN.setText("short");
         step("back again", 0.5);
     }
+}
+
+// Pictures rendered ahead without alpha (the background and the reel windows):
+// the background is not drawn under the reel windows, and what a spin, the flash
+// and the line buttons repaint still matches a full paint.
+TEST_F(GameWindowTest, PaintingOverOpaquePicturesMatchesAFullPaint)
+{
+    QTemporaryDir ahead;
+    QFile raw(ahead.filePath("first-test.raw"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    QFile index(ahead.filePath("first-test.idx"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Text));
+    qint64 offset = 0;
+    for (const auto& [id, size, rgb] : {std::tuple{"background", QSize(800, 600), QRgb(0xff204060)},
+                                        std::tuple{"reelwindow", QSize(122, 375), QRgb(0xff605040)}}) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(rgb);
+        raw.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+        index.write(QStringLiteral("%1 %2 %3 %4 1\n").arg(id).arg(size.width()).arg(size.height()).arg(offset).toUtf8());
+        offset += picture.sizeInBytes();
+    }
+    raw.close();
+    index.close();
+    window = std::make_unique<GameWindow>(g(), art.path(), ahead.path());
+    window->resize(800, 600);
+    mod.bank = 10000;
+    const QSize size(800, 600);
+    QImage partial(size, QImage::Format_RGB32);
+    partial.fill(Qt::white); // what a part left unpainted would show
+    {
+        QPainter p(&partial);
+        window->paintSurface(p, size);
+    }
+    window->takeChanges();
+    // The reel window's own colour where no symbol lies on it, the background's beside it.
+    const QRect reel = Placement::rect(*g().c.Picture[1]).toRect();
+    EXPECT_EQ(partial.pixel(reel.left() - 3, reel.center().y()), 0xff204060u);
+    auto step = [&](const char* what) {
+        const QRegion changes = window->takeChanges();
+        {
+            QPainter p(&partial);
+            window->paintSurface(p, size, {}, changes);
+        }
+        QImage full(size, QImage::Format_RGB32);
+        full.fill(Qt::white);
+        {
+            QPainter p(&full);
+            window->paintSurface(p, size);
+        }
+        EXPECT_TRUE(partial == full) << what;
+        EXPECT_FALSE(full.pixel(reel.center()) == qRgb(255, 255, 255)) << what;
+    };
+    st().LinesPlayed = 10;
+    random.outcome({2, 3, 1, 1, 1}, 2, 1);
+    bet(1);
+    step("the spin");
+    for (int tick = 0; tick < 12; ++tick) {
+        run(150);
+        step("the flash");
+    }
+    g().c.payline(2).mouseDown();
+    step("a line button");
+    g().c.payline(2).mouseUp();
+    g().c.Picture[3]->hide();
+    step("a reel window hidden");
+    g().c.Picture[3]->show();
+    step("shown again");
 }
 
 // The winning-line flash holds the game for 150 ms on every tick: no game timer
