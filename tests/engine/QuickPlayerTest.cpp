@@ -5,6 +5,7 @@
 // nesting of pending events stays shallow.
 #include "GameFixture.h"
 
+#include "core/PumpedClock.h"
 #include "core/SeededRandom.h"
 
 #include <random>
@@ -21,14 +22,11 @@ struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The app's pacing on a virtual clock: a pause holds for its length, a frame
-// waits for the next refresh, and where the game lets pending events run, the
-// desktop delivers the player's click once its moment has come and the app's
-// timer pump runs the game's due timers (it is armed again after every input
-// and after each of its own runs, as the app's is).
-class PlayerClock : public VirtualClock {
+// The app's pacing on a virtual clock, with the app's timer pump; the player's
+// moves are watched at every pause and frame.
+class PlayerClock : public PumpedClock {
 public:
-    PlayerClock() : VirtualClock(17) {}
+    PlayerClock() : PumpedClock(17) {}
     void pause(int ms) override
     {
         VirtualClock::pause(ms);
@@ -44,28 +42,14 @@ public:
     void loop()
     {
         watch();
-        if (onInput && onInput())
-            armed_ = true;
-        if (!armed_ || !scheduler || scheduler->holding())
-            return;
-        const std::int64_t due = scheduler->nextDue();
-        if (due < 0 || due > now())
-            return;
-        armed_ = false;
-        scheduler->runDue();
-        armed_ = true;
+        deliverAndPump();
     }
     void watch()
     {
         if (onWatch)
             onWatch();
     }
-    std::function<bool()> onInput; // true when input was delivered
     std::function<void()> onWatch;
-    Scheduler* scheduler = nullptr;
-
-private:
-    bool armed_ = true;
 };
 
 class QuickPlayer : public BasicGameFixture<PlayerClock> {

@@ -63,21 +63,7 @@ void MonkeyClock::frame()
 void MonkeyClock::deliverInput()
 {
     point();
-    if (onInput && onInput())
-        armed_ = true;
-    pump();
-}
-
-void MonkeyClock::pump()
-{
-    if (!armed_ || !scheduler || scheduler->holding())
-        return;
-    const std::int64_t due = scheduler->nextDue();
-    if (due < 0 || due > now())
-        return;
-    armed_ = false;
-    scheduler->runDue();
-    armed_ = true;
+    deliverAndPump();
 }
 
 MonkeyWorld::MonkeyWorld(std::uint64_t seed)

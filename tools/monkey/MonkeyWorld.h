@@ -13,7 +13,7 @@
 #include "core/MemoryHistoryStore.h"
 #include "core/MemorySettingsStore.h"
 #include "core/SeededRandom.h"
-#include "core/VirtualClock.h"
+#include "core/PumpedClock.h"
 #include "game/Zandor.h"
 
 #include <cstdint>
@@ -32,19 +32,15 @@ struct Hang {
     std::string what;
 };
 
-// Game time as the app's event loop makes it: a pause holds for its length, a
-// frame waits for the next refresh, and wherever the game lets pending events
-// run, the desktop delivers input and then the app's timer pump runs the game's
-// due timers (the pump is armed again after every input and after its own run).
-class MonkeyClock : public VirtualClock {
+// Game time as the app's event loop makes it (a pause holds for its length, a
+// frame waits for the next refresh, input and the timer pump wherever the game
+// lets pending events run), with a budget on what one input may take.
+class MonkeyClock : public PumpedClock {
 public:
     void pause(int ms) override;
     void frame() override;
     void deliverInput() override;
 
-    // Delivers input; true when there was some.
-    std::function<bool()> onInput;
-    Scheduler* scheduler = nullptr;
     // Points (pauses, frames, looks for input) one input may take, and the game
     // time it may take beyond its own waiting.
     long pointBudget = 0;
@@ -53,8 +49,6 @@ public:
 
 private:
     void point();
-    void pump();
-    bool armed_ = true;
 };
 
 class MonkeyWorld {

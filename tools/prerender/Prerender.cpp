@@ -20,6 +20,7 @@
 #include "ViewFit.h"
 #include "WindowIcon.h"
 #include "core/MemorySettingsStore.h"
+#include "core/ChosenRandom.h"
 #include "core/SeededRandom.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
@@ -40,29 +41,6 @@
 
 namespace {
 using namespace zandor;
-
-// The draws given first, then a seeded generator.
-class ChosenRandom : public RandomSource {
-public:
-    int draw(int n) override
-    {
-        if (chosen.empty())
-            return rest_.draw(n);
-        const int v = chosen.front();
-        chosen.pop_front();
-        return v;
-    }
-    // Reels 1 and 2, the reel-3 coin, reels 3 to 5, the payout control.
-    void outcome(std::initializer_list<int> stops, int coin = 2)
-    {
-        auto s = stops.begin();
-        chosen.insert(chosen.end(), {s[0], s[1], coin, s[2], s[3], s[4], 1});
-    }
-    std::deque<int> chosen;
-
-private:
-    SeededRandom rest_{11};
-};
 
 // A game played with chosen outcomes; look() is called every 20 ms of its clock.
 struct Played {

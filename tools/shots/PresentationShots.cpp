@@ -6,7 +6,7 @@
 // with chosen outcomes.
 #include "app/GameWindow.h"
 #include "core/MemorySettingsStore.h"
-#include "core/SeededRandom.h"
+#include "core/ChosenRandom.h"
 #include "core/VirtualClock.h"
 #include "game/Zandor.h"
 #include "window/PlayDefaults.h"
@@ -21,29 +21,6 @@
 
 namespace {
 using namespace zandor;
-
-// The draws given first, then a seeded generator.
-class ChosenRandom : public RandomSource {
-public:
-    int draw(int n) override
-    {
-        if (chosen.empty())
-            return rest_.draw(n);
-        const int v = chosen.front();
-        chosen.pop_front();
-        return v;
-    }
-    // Reels 1 and 2, the reel-3 coin, reels 3 to 5, the payout control.
-    void outcome(std::initializer_list<int> stops)
-    {
-        auto s = stops.begin();
-        chosen.insert(chosen.end(), {s[0], s[1], 2, s[2], s[3], s[4], 1});
-    }
-    std::deque<int> chosen;
-
-private:
-    SeededRandom rest_{11};
-};
 
 struct Shots {
     explicit Shots(QString folder) : dir(std::move(folder))

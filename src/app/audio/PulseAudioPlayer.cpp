@@ -17,13 +17,13 @@ constexpr int kFeedMs = 20;
 // waits while the lead is short of it.
 constexpr pa_usec_t kHeldUs = kLeadUs + 4 * kChunkUs;
 
-pa_sample_spec specOf(const WaveImage& w)
+pa_sample_spec formatOf(const WaveImage& w)
 {
-    pa_sample_spec spec{};
-    spec.format = w.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(w.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(w.channels);
-    return spec;
+    pa_sample_spec format{};
+    format.format = w.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = static_cast<std::uint32_t>(w.sampleRate);
+    format.channels = static_cast<std::uint8_t>(w.channels);
+    return format;
 }
 
 } // namespace
@@ -51,26 +51,26 @@ void PulseAudioPlayer::play(const WaveImage& sound, bool looped)
     stop();
     if (!sound.samples || sound.frames() == 0)
         return;
-    const pa_sample_spec spec = specOf(sound);
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_spec format = formatOf(sound);
+    if (!pa_sample_spec_valid(&format))
         return;
-    const std::size_t frame = pa_frame_size(&spec);
+    const std::size_t frame = pa_frame_size(&format);
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kHeldUs, &spec));
-    attr.prebuf = static_cast<std::uint32_t>(std::min<std::size_t>(pa_usec_to_bytes(kChunkUs, &spec), sound.sampleBytes));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kHeldUs, &format));
+    attr.prebuf = static_cast<std::uint32_t>(std::min<std::size_t>(pa_usec_to_bytes(kChunkUs, &format), sound.sampleBytes));
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
     // A server that is not there refuses at once: the sound stays silent.
-    stream_ = pa_simple_new(nullptr, "Zandor Slots", PA_STREAM_PLAYBACK, nullptr, "game sound", &spec, nullptr, &attr,
+    stream_ = pa_simple_new(nullptr, "Zandor Slots", PA_STREAM_PLAYBACK, nullptr, "game sound", &format, nullptr, &attr,
                             &error);
     if (!stream_)
         return;
     sound_ = sound;
     looped_ = looped;
     at_ = 0;
-    chunk_ = std::max(frame, pa_usec_to_bytes(kChunkUs, &spec) / frame * frame);
+    chunk_ = std::max(frame, pa_usec_to_bytes(kChunkUs, &format) / frame * frame);
     feed();
     if (stream_)
         feedTimer_.start();
