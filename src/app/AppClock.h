@@ -1,7 +1,7 @@
 #pragma once
-// The game's clock in real time. A pause or an animation frame runs a nested
-// event loop that leaves player input queued, so the window keeps painting
-// while the game waits; letting pending input run delivers what is queued.
+// The game's clock in real time, and the pace of its animation frames. The
+// event loop (SchedulerPump) drives the game: a handler that pauses or waits for
+// a frame goes back to the loop, which keeps painting and takes it up again.
 #include "core/Clock.h"
 
 #include <QElapsedTimer>
@@ -17,17 +17,14 @@ public:
     AppClock();
 
     std::int64_t now() const override { return elapsed_.elapsed(); }
-    void pause(int ms) override;
-    // Paints now, then waits until one display refresh has passed since the frame before.
-    void frame() override;
-    void deliverInput() override;
+    // Paints what changed now, and answers when one display refresh will have
+    // passed since the frame before.
+    std::int64_t frameDue() override;
 
     // Paints the window at once; set by the window.
     std::function<void()> paintNow;
 
 private:
-    void waitUntil(std::int64_t deadlineNs);
-
     QElapsedTimer elapsed_;
     std::int64_t lastFrameNs_ = -kFrameNs;
 };

@@ -1,5 +1,6 @@
 #include "GameMenu.h"
 
+#include "core/Scheduler.h"
 #include "screens/ContextMenu.h"
 
 #include <QKeySequence>
@@ -7,9 +8,11 @@
 
 namespace zandor {
 
-void GameMenu::exec(ContextMenu& model, QWidget* parent, QPoint at)
+void GameMenu::popup(ContextMenu& model, Scheduler& scheduler, QWidget* parent, QPoint at)
 {
-    QMenu menu(parent);
+    auto* shown = new QMenu(parent);
+    QMenu& menu = *shown;
+    menu.setAttribute(Qt::WA_DeleteOnClose);
     menu.setObjectName(QStringLiteral("gameMenu"));
     for (const ContextMenu::Entry& e : model.entries()) {
         if (e.separatorBefore)
@@ -24,8 +27,11 @@ void GameMenu::exec(ContextMenu& model, QWidget* parent, QPoint at)
             a->setShortcut(QKeySequence(QString::fromStdString(e.shortcut)));
         a->setData(static_cast<int>(e.item));
     }
-    if (QAction* chosen = menu.exec(at))
-        model.choose(static_cast<ContextMenu::Item>(chosen->data().toInt()));
+    QObject::connect(&menu, &QMenu::triggered, &menu, [&model, &scheduler](QAction* chosen) {
+        const auto item = static_cast<ContextMenu::Item>(chosen->data().toInt());
+        scheduler.run([&model, item] { model.choose(item); });
+    });
+    menu.popup(at);
 }
 
 } // namespace zandor

@@ -305,25 +305,32 @@ void GameWindow::mousePressEvent(QMouseEvent* e)
         }
     }
     if (const int b = buttonCode(e->button())) {
-        router_.press(toDesign(e->position()), b);
-        afterGameCall();
+        toGame([this, at = toDesign(e->position()), b] {
+            if (game_.enabled)
+                router_.press(at, b);
+        });
     }
 }
 
 void GameWindow::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (const int b = buttonCode(e->button())) {
-        router_.release(toDesign(e->position()), b);
-        afterGameCall();
-    }
+    if (const int b = buttonCode(e->button()))
+        toGame([this, at = toDesign(e->position()), b] { router_.release(at, b); });
 }
 
 void GameWindow::mouseMoveEvent(QMouseEvent* e)
 {
     if (!game_.enabled)
         return;
-    if (!router_.move(toDesign(e->position())))
-        game_.mouseMove();
+    toGame([this, at = toDesign(e->position())] {
+        if (game_.enabled && !router_.move(at))
+            game_.mouseMove();
+    });
+}
+
+void GameWindow::toGame(std::function<void()> input)
+{
+    game_.svc.scheduler.run(std::move(input));
     afterGameCall();
 }
 
@@ -341,18 +348,33 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
-    int code = text.at(0).unicode();
-    game_.keyPress(code);
-    afterGameCall();
+    toGame([this, code = int(text.at(0).unicode())]() mutable {
+        if (game_.enabled)
+            game_.keyPress(code);
+    });
 }
 
 bool GameWindow::event(QEvent* e)
 {
     // Tab, Shift+Tab and Enter on a focused control come before the game's own keys.
-    if (e->type() == QEvent::KeyPress && game_.enabled && ring_.key(*static_cast<QKeyEvent*>(e))) {
-        access_.focusMoved();
-        afterGameCall();
-        return true;
+    if (e->type() == QEvent::KeyPress && game_.enabled) {
+        const auto& key = *static_cast<QKeyEvent*>(e);
+        // Enter presses the control in the ring: a handler of the game.
+        const bool enter = (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+                           !(key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier));
+        if (enter && game_.focus.ringShown()) {
+            toGame([this] {
+                if (game_.enabled)
+                    game_.focus.activate();
+                access_.focusMoved();
+            });
+            return true;
+        }
+        if (ring_.key(key)) {
+            access_.focusMoved();
+            afterGameCall();
+            return true;
+        }
     }
     if (e->type() == QEvent::WindowBlocked)
         router_.dropPress(); // the pointer goes to the window over this one

@@ -75,6 +75,9 @@ public:
     // Something called into the game from outside this window (another window
     // of the game): timers and caption may have changed.
     void modelChanged() { afterGameCall(); }
+    // Player input for the game, from this window or another of the game's: it
+    // runs now, or once the handler that waits has let pending events run.
+    void toGame(std::function<void()> input);
 
 protected:
     void paintEvent(QPaintEvent*) override;

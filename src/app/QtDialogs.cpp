@@ -3,9 +3,13 @@
 #include <QApplication>
 #include "StartupTrace.h"
 
+#include "core/Scheduler.h"
+
 #include <QMessageBox>
+#include <QPointer>
 
 #include <cstdio>
+#include <memory>
 
 namespace zandor {
 
@@ -41,9 +45,9 @@ void QtDialogs::message(const std::string& text, const std::string& title, Messa
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
         return;
     }
-    QMessageBox box(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    auto* box = new QMessageBox(kind, QString::fromStdString(title), shown(text), QMessageBox::Ok, owner());
+    box->setTextFormat(Qt::PlainText);
+    answer(box);
 }
 
 bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
@@ -52,12 +56,38 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title)
         return false;
     if (beforeShowing)
         beforeShowing();
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), shown(text), QMessageBox::Yes | QMessageBox::No,
-                    owner());
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromStdString(title), shown(text),
+                                QMessageBox::Yes | QMessageBox::No, owner());
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
     StartupTrace::mark("question", text);
-    return box.exec() == QMessageBox::Yes;
+    return answer(box) == QMessageBox::Yes;
+}
+
+int QtDialogs::answer(QMessageBox* box)
+{
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    auto answered = std::make_shared<int>(-1);
+    QObject::connect(box, &QMessageBox::finished, box, [answered, scheduler = scheduler_](int result) {
+        *answered = result < 0 ? 0 : result;
+        if (scheduler)
+            scheduler->wake();
+    });
+    box->show();
+    if (!scheduler_)
+        return -1;
+    // A handler stopped at this wait (the game ended) takes its box with it.
+    struct Close {
+        QPointer<QMessageBox> box;
+        ~Close()
+        {
+            if (box)
+                box->close();
+        }
+    } close{box};
+    scheduler_->waitFor([answered] { return *answered >= 0; });
+    return *answered;
 }
 
 } // namespace zandor

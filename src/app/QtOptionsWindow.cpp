@@ -1,5 +1,7 @@
 #include "QtOptionsWindow.h"
 
+#include <QPointer>
+
 #include "GameWindow.h"
 #include "StatisticText.h"
 
@@ -229,10 +231,12 @@ void QtOptionsWindow::sync()
 
 void QtOptionsWindow::forward(const std::function<void()>& call)
 {
-    call();
-    if (model_.loaded)
-        sync();
-    main_.modelChanged();
+    // The handler may wait (a message box) and close this window meanwhile.
+    main_.toGame([self = QPointer<QtOptionsWindow>(this), call] {
+        call();
+        if (self && self->model_.loaded)
+            self->sync();
+    });
 }
 
 void QtOptionsWindow::closeEvent(QCloseEvent* event)

@@ -38,8 +38,17 @@ void QtWindowHost::endFromOutside()
 {
     if (lifecycle_ && !lifecycle_->ending()) {
         StartupTrace::mark("ending");
-        lifecycle_->endGame();
+        end([this] { lifecycle_->endGame(); });
     }
+}
+
+void QtWindowHost::end(std::function<void()> handler)
+{
+    // The end does not wait for the handler under way: that one stops at its wait.
+    if (model_)
+        model_->svc.scheduler.interrupt(std::move(handler));
+    else
+        handler();
 }
 
 void QtWindowHost::giveUpWaiting()
@@ -62,7 +71,7 @@ bool QtWindowHost::eventFilter(QObject* watched, QEvent* event)
     // The close event (QueryUnload): never refused, it ends the game first.
     if (!lifecycle_->ending())
         StartupTrace::mark("ending");
-    lifecycle_->queryUnload();
+    end([this] { lifecycle_->queryUnload(); });
     return false;
 }
 

@@ -67,6 +67,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A request from outside the window; answered once.
     void endFromOutside();
+    // Runs a handler of the end at once, stopping the one under way at its wait.
+    void end(std::function<void()> handler);
     // A termination signal while the end is already under way.
     void giveUpWaiting();
 

@@ -1,7 +1,9 @@
 #pragma once
-// Runs the game's timers from the Qt event loop with one single-shot timer,
-// armed for the next tick that falls due; nothing polls. Whoever calls into
-// the game re-arms it afterwards, since any handler may switch timers on or off.
+// The game's event loop is the application's own: one single-shot timer,
+// aimed at the moment the game must next turn (a handler's wait over, a timer
+// due, input queued), drives it. It is aimed again after every turn and
+// whenever the game tells that the moment moved, so it never sleeps while a
+// timer is on; nothing polls.
 #include "core/Scheduler.h"
 
 #include <QObject>
@@ -12,8 +14,12 @@ namespace zandor {
 class SchedulerPump {
 public:
     explicit SchedulerPump(Scheduler& scheduler);
+    ~SchedulerPump();
+    SchedulerPump(const SchedulerPump&) = delete;
+    SchedulerPump& operator=(const SchedulerPump&) = delete;
 
-    // Aims the timer at the next due tick (or stops it when no game timer is on).
+    // Aims the timer at the next turn (or stops it when nothing waits and no
+    // game timer is on).
     void arm();
     long wakeups() const { return wakeups_; }
 

@@ -118,7 +118,10 @@ int main(int argc, char** argv)
     if (running.state() == InstanceLock::State::HeldElsewhere) {
         ShutdownSignals stop([](int) { QCoreApplication::exit(1); }); // also ends the message
         QApplication::setWindowIcon(QIcon(WindowIcon::file()));
+        // The message closes the program once it is read (it is its last window).
         dialogs.message(kAlreadyRunning, ReportingSettingsStore::kTitle, MessageIcon::Information);
+        if (!QApplication::topLevelWidgets().isEmpty())
+            app.exec();
         return 1;
     }
     // Each player slot's last games, in the per-user state folder.
@@ -148,6 +151,7 @@ int main(int argc, char** argv)
 
     AppClock clock;
     Scheduler scheduler(clock);
+    dialogs.setScheduler(&scheduler);
     SeededRandom random;
     // The sounds play on a thread of their own, which fills the bank and loads
     // the audio module once the window has painted and a sound is wanted: a
@@ -183,7 +187,9 @@ int main(int argc, char** argv)
     HistoryOpener history(game, window);
     history.onClosed = [&window] { window.modelChanged(); };
     game.contextMenu.openHistory = [&history] { history.open(); };
-    window.onContextMenu = [&game, &window](QPoint at) { GameMenu::exec(game.contextMenu, &window, at); };
+    window.onContextMenu = [&game, &window, &scheduler](QPoint at) {
+        GameMenu::popup(game.contextMenu, scheduler, &window, at);
+    };
     window.onWindowKey = [&game](int key) {
         if (key == Qt::Key_F11) {
             game.contextMenu.fullWindowKey();
@@ -205,9 +211,6 @@ int main(int argc, char** argv)
     dialogs.beforeShowing = [&host] { host.showHeld(); };
     host.connect(game.lifecycle);
     game.lifecycle.loadSoundBank = [&sound] { sound.bankFrom(std::make_unique<QtResourceReader>()); };
-    game.lifecycle.load();
-    game.saver.noteSaved();
-    game.history.games(); // the slot's history read now: a damaged one is told of at the start
     gSaveAtExit = [&game, &writer, &dialogs, &running] {
         dialogs.withoutDisplay = true;
         game.lifecycle.saveOnTheWayOut();
@@ -215,25 +218,29 @@ int main(int argc, char** argv)
         running.release();
     };
     std::atexit(saveAtExit);
-    // Asked to end while start-up showed a message: the game has been saved and
-    // closed already, before the event loop ran.
-    if (game.lifecycle.ending()) {
-        gSaveAtExit = nullptr;
-        return 0;
-    }
-    window.setWindowTitle(QString::fromStdString(game.window.caption));
-    StartupTrace::mark("loaded");
-    window.renderAhead();
-    // For the tests that end the game at random moments: autoplay from the start.
-    if (qEnvironmentVariableIsSet("ZANDOR_AUTOPLAY"))
-        QTimer::singleShot(0, [&game] {
-            game.window.c.autoplayon.mouseDown(1);
-            game.window.c.autoplayon.mouseUp(1);
-        });
-    StartupTrace::mark("ready");
-    host.showHeld();
-    StartupTrace::mark("shown");
+    // Start-up is the game's first handler: a message it shows waits for its
+    // answer on the event loop, and an end asked for meanwhile stops it there.
+    scheduler.run([&] {
+        game.lifecycle.load();
+        game.saver.noteSaved();
+        game.history.games(); // the slot's history read now: a damaged one is told of at the start
+        window.setWindowTitle(QString::fromStdString(game.window.caption));
+        StartupTrace::mark("loaded");
+        window.renderAhead();
+        // For the tests that end the game at random moments: autoplay from the start.
+        if (qEnvironmentVariableIsSet("ZANDOR_AUTOPLAY"))
+            scheduler.post([&game] {
+                game.window.c.autoplayon.mouseDown(1);
+                game.window.c.autoplayon.mouseUp(1);
+            });
+        StartupTrace::mark("ready");
+        host.showHeld();
+        StartupTrace::mark("shown");
+    });
     const int code = app.exec();
+    // A handler still waiting (the loop was left from outside) stops at its
+    // wait while the game it belongs to is whole.
+    scheduler.halt();
     gSaveAtExit = nullptr;
     writer.wait();
     StartupTrace::mark("nesting", scheduler.deepest());

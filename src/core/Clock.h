@@ -10,12 +10,15 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since some fixed start.
     virtual std::int64_t now() const = 0;
-    // A blocking pause: no game timer and no player input runs during it.
-    virtual void pause(int ms) = 0;
-    // Waits for the next shown frame of an animation (no timers, no input).
-    virtual void frame() = 0;
-    // Lets the platform deliver waiting input (the app hands it to the controls).
-    virtual void deliverInput() = 0;
+    // When the game drives itself (tests, tools): a blocking pause, in which no
+    // game timer and no player input runs; the wait for the next shown frame of
+    // an animation; the platform delivering the input that has come.
+    virtual void pause(int) {}
+    virtual void frame() {}
+    virtual void deliverInput() {}
+    // When an event loop drives the game: shows the frame drawn so far and
+    // answers when the next one is due.
+    virtual std::int64_t frameDue() { return now(); }
 };
 
 } // namespace zandor

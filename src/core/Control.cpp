@@ -87,25 +87,34 @@ void Control::setValue(bool on)
     value_ = on;
     changed();
     if (on && onClick)
-        onClick();
+        tree_.handle([this] {
+            if (onClick)
+                onClick();
+        });
 }
 
 void Control::mouseDown(int button)
 {
-    if (reachable() && onMouseDown)
-        onMouseDown(button);
+    tree_.handle([this, button] {
+        if (reachable() && onMouseDown)
+            onMouseDown(button);
+    });
 }
 
 void Control::mouseUp(int button)
 {
-    if (enabled_ && onMouseUp)
-        onMouseUp(button);
+    tree_.handle([this, button] {
+        if (enabled_ && onMouseUp)
+            onMouseUp(button);
+    });
 }
 
 void Control::mouseMove()
 {
-    if (reachable() && onMouseMove)
-        onMouseMove();
+    tree_.handle([this] {
+        if (reachable() && onMouseMove)
+            onMouseMove();
+    });
 }
 
 void Control::click()
@@ -114,8 +123,11 @@ void Control::click()
         return;
     if (kind_ == ControlKind::Option)
         setValue(true);
-    else if (onClick)
-        onClick();
+    else
+        tree_.handle([this] {
+            if (onClick)
+                onClick();
+        });
 }
 
 void Control::keyPress(int& keyCode)
@@ -126,8 +138,10 @@ void Control::keyPress(int& keyCode)
 
 void Control::press()
 {
-    if (onClick)
-        onClick();
+    tree_.handle([this] {
+        if (onClick)
+            onClick();
+    });
 }
 
 } // namespace zandor

@@ -24,6 +24,18 @@ public:
     // Called after every visible change of a control (the app asks for a repaint
     // of the place it covered and covers now).
     std::function<void(const Control&)> onChange;
+    // Runs the handler of a control's event: at once unless set. The game hands
+    // them to its scheduler, so that an event from outside any handler (the
+    // player's) runs as a handler of its own, and one raised in code inside a
+    // handler runs to its end before the code goes on.
+    std::function<void(const std::function<void()>&)> dispatch;
+    void handle(const std::function<void()>& handler)
+    {
+        if (dispatch)
+            dispatch(handler);
+        else
+            handler();
+    }
 
 private:
     friend class Control;

@@ -12,16 +12,21 @@ void Timer::setEnabled(bool on)
 {
     if (on && scheduler_.halted())
         return;
-    if (on && !enabled_)
+    if (on == enabled_)
+        return;
+    if (on)
         due_ = scheduler_.now() + interval_;
     enabled_ = on;
+    scheduler_.changed();
 }
 
 void Timer::setInterval(int ms)
 {
     interval_ = ms > 0 ? ms : 1;
-    if (enabled_)
+    if (enabled_) {
         due_ = scheduler_.now() + interval_;
+        scheduler_.changed();
+    }
 }
 
 void Timer::fire()

@@ -12,6 +12,11 @@ public:
     void pause(int ms) override { now_ += ms > 0 ? ms : 0; }
     void frame() override { now_ += frameMs_; ++frames_; }
     void deliverInput() override {}
+    std::int64_t frameDue() override
+    {
+        ++frames_;
+        return now_ + frameMs_;
+    }
 
     void set(std::int64_t t) { now_ = t; }
     long frames() const { return frames_; }

@@ -115,6 +115,8 @@ void Zandor::wireOptions()
     c.btnoptions.onMouseDown = [this](int) { optionsDialog.optionsMouseDown(); };
     c.btnoptions.onMouseUp = [this](int) { optionsDialog.optionsMouseUp(); };
     options.onQueryUnload = [this] { optionsDialog.queryUnload(); };
+    // The options window's events are the game's handlers too.
+    options.tree.dispatch = window.tree.dispatch;
 
     for (int k = 1; k <= 6; ++k)
         o.machine(k).onClick = [this, k] { playerSlots.select(k); };

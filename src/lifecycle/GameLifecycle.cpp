@@ -121,7 +121,10 @@ void GameLifecycle::endGame()
         w.t.tmrautospin.stop();
         w.t.Timerwincounter.stop();
     });
-    attempt([&] { w.doEvents(); });
+    // Pending events run once more, unless the game has closed already (this is
+    // the close event of the first run's own close).
+    if (!w.svc.scheduler.halted())
+        attempt([&] { w.doEvents(); });
     // Closing the window runs endGame once more from its close event; that run
     // (and any other one that comes after) finds the close already under way.
     if (closeRequested_)

@@ -9,6 +9,7 @@ MainWindow::MainWindow(Services services, Modzandor& module) : svc(services), mo
 {
     PlayDefaults::bet(st);
     MainFocus::arrange(*this, focus);
+    tree.dispatch = [this](const std::function<void()>& handler) { svc.scheduler.run(handler); };
 }
 
 void MainWindow::sound(SoundId id)

@@ -70,6 +70,7 @@ protected:
     {
         QKeyEvent e(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QCoreApplication::sendEvent(window.get(), &e);
+        finishHandler();
     }
     void click(QPointF at)
     {
@@ -79,6 +80,7 @@ protected:
         QMouseEvent up(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
         QCoreApplication::sendEvent(window.get(), &up);
+        finishHandler();
     }
     // Runs the Qt event loop until done() or a few seconds have passed.
     static bool processUntil(const std::function<bool()>& done, int ms = 3000)
@@ -180,6 +182,7 @@ TEST_F(GameWindowTest, APressThatOpensAnotherWindowEndsThere)
     QMouseEvent down(QEvent::MouseButtonPress, options, window->mapToGlobal(options), Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &down);
+    finishHandler();
     ASSERT_FALSE(g().enabled) << "the options window is open";
     QEvent blocked(QEvent::WindowBlocked), unblocked(QEvent::WindowUnblocked);
     QCoreApplication::sendEvent(window.get(), &blocked);
@@ -188,6 +191,7 @@ TEST_F(GameWindowTest, APressThatOpensAnotherWindowEndsThere)
     QMouseEvent move(QEvent::MouseMove, menu, window->mapToGlobal(menu), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &move);
+    finishHandler();
     EXPECT_TRUE(g().c.menupic.shown());
     run(200); // the pressed look ends with the button-picture tick
     EXPECT_TRUE(g().c.btnoptions.shown());
@@ -416,14 +420,31 @@ TEST(FlashPauseTest, TheWindowPaintsWhileAFlashTickHoldsTheGame)
     mod.FlashPhase = 0;
     game.window.t.tmrlineflash.start();
     game.window.t.Timer4.start(); // falls due during the pause
-    const long before = paints;
+    Scheduler& scheduler = world.scheduler;
+    long paintedInPause = 0;
+    window.onPainted = [&](long n) {
+        paints = n;
+        paintedInPause += scheduler.holding();
+    };
     const std::int64_t start = clock.now();
-    game.flash.tick();
+    bool done = false, lineShown = false;
+    long timer4InPause = -1;
+    scheduler.run([&] {
+        game.flash.tick();
+        timer4InPause = game.window.t.Timer4.ticks();
+        lineShown = game.window.c.Lineflash(1).visible();
+        done = true;
+    });
+    EXPECT_FALSE(done); // the tick went back to the loop at its waits
+    waited.restart();
+    while (!done && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_GE(clock.now() - start, 150);
-    EXPECT_TRUE(game.window.c.Lineflash(1).visible());
-    EXPECT_GT(paints, before);              // painted inside the pause
+    EXPECT_TRUE(lineShown);
+    EXPECT_GT(paintedInPause, 0);                     // painted inside the pause
     EXPECT_LT(window.lastPaintArea(), 800 * 600 / 4); // the line, its marker and three cells
-    EXPECT_EQ(game.window.t.Timer4.ticks(), 0); // held
+    EXPECT_EQ(timer4InPause, 0);                      // held
+    scheduler.halt();
 }
 
 TEST_F(GameWindowTest, ARightClickOnTheBareWindowOpensTheMenuAndOnAButtonDoesWhatItAlwaysDid)

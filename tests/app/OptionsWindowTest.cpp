@@ -61,6 +61,7 @@ protected:
         QMouseEvent up(QEvent::MouseButtonRelease, at, window->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                        Qt::NoModifier);
         QCoreApplication::sendEvent(window.get(), &up);
+        finishHandler();
     }
     double scaleOfWindow() const { return window->designArea().width() / 800.0; }
     // Opens the options window and waits until it shows.
@@ -76,17 +77,22 @@ protected:
     {
         return qobject_cast<W*>(dialog->widgetOf(c));
     }
-    static void type(QWidget* to, int qtKey, const QString& text)
+    void type(QWidget* to, int qtKey, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
         QCoreApplication::sendEvent(to, &press);
+        finishHandler();
     }
-    static bool processUntil(const std::function<bool()>& done, int ms = 3000)
+    // Runs the Qt event loop, and the game's handlers on the virtual clock, until
+    // done() or a few seconds have passed.
+    bool processUntil(const std::function<bool()>& done, int ms = 3000)
     {
         QElapsedTimer t;
         t.start();
-        while (!done() && t.elapsed() < ms)
+        while (!done() && t.elapsed() < ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            finishHandler();
+        }
         return done();
     }
     OptionsControls& o() { return game->options.c; }

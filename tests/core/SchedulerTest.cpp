@@ -11,15 +11,32 @@ using namespace zandor;
 
 namespace {
 
-class SchedulerTest : public ::testing::Test {
+// Who drives the game: its own calls (tests and tools), or an event loop that
+// every wait goes back to. The handlers see the same order of events either way.
+enum class Drive { Itself, Loop };
+
+class SchedulerTest : public ::testing::TestWithParam<Drive> {
 protected:
+    void SetUp() override
+    {
+        if (GetParam() == Drive::Loop)
+            scheduler.driveFromLoop([this] { ++wakeChanges; });
+    }
+    void TearDown() override { scheduler.halt(); }
     void run(std::int64_t ms) { scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); }); }
     VirtualClock clock;
     Scheduler scheduler{clock};
     std::vector<std::string> log;
+    int wakeChanges = 0;
 };
 
-TEST_F(SchedulerTest, TimersTickAtTheirIntervalsInTimeOrder)
+// Marks the end of a handler's stack, also when it is unwound.
+struct Unwound {
+    std::vector<std::string>& log;
+    ~Unwound() { log.push_back("unwound"); }
+};
+
+TEST_P(SchedulerTest, TimersTickAtTheirIntervalsInTimeOrder)
 {
     Timer& fast = scheduler.addTimer("fast", 50);
     Timer& slow = scheduler.addTimer("slow", 200);
@@ -31,7 +48,7 @@ TEST_F(SchedulerTest, TimersTickAtTheirIntervalsInTimeOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"f50", "f100", "f150", "f200", "s200"}));
 }
 
-TEST_F(SchedulerTest, SwitchingOnAgainDoesNotRestartButNewIntervalDoes)
+TEST_P(SchedulerTest, SwitchingOnAgainDoesNotRestartButNewIntervalDoes)
 {
     Timer& t = scheduler.addTimer("t", 100);
     t.onTick = [&] { log.push_back(std::to_string(clock.now())); };
@@ -44,7 +61,7 @@ TEST_F(SchedulerTest, SwitchingOnAgainDoesNotRestartButNewIntervalDoes)
     EXPECT_EQ(log, (std::vector<std::string>{"100", "220"}));
 }
 
-TEST_F(SchedulerTest, PauseHoldsTimersAndOverdueTicksAreNotMadeUp)
+TEST_P(SchedulerTest, PauseHoldsTimersAndOverdueTicksAreNotMadeUp)
 {
     Timer& tick = scheduler.addTimer("tick", 100);
     Timer& sleeper = scheduler.addTimer("sleeper", 1000);
@@ -64,7 +81,7 @@ TEST_F(SchedulerTest, PauseHoldsTimersAndOverdueTicksAreNotMadeUp)
     EXPECT_EQ(clock.now(), 1501);
 }
 
-TEST_F(SchedulerTest, DoEventsRunsQueuedInputAndDueTimersInsideAHandler)
+TEST_P(SchedulerTest, DoEventsRunsQueuedInputAndDueTimersInsideAHandler)
 {
     Timer& outer = scheduler.addTimer("outer", 100);
     Timer& inner = scheduler.addTimer("inner", 50);
@@ -83,7 +100,7 @@ TEST_F(SchedulerTest, DoEventsRunsQueuedInputAndDueTimersInsideAHandler)
     EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer start", "click", "inner", "outer end"}));
 }
 
-TEST_F(SchedulerTest, AppLoopRunsNothingWhileHeld)
+TEST_P(SchedulerTest, AppLoopRunsNothingWhileHeld)
 {
     Timer& t = scheduler.addTimer("t", 10);
     int ticks = 0;
@@ -98,29 +115,36 @@ TEST_F(SchedulerTest, AppLoopRunsNothingWhileHeld)
     EXPECT_EQ(scheduler.nextDue(), -1);
 }
 
-TEST_F(SchedulerTest, AfterTheHaltNothingRunsAnyMore)
+TEST_P(SchedulerTest, AfterTheHaltNothingRunsAnyMore)
 {
     Timer& a = scheduler.addTimer("a", 10);
     Timer& b = scheduler.addTimer("b", 10);
+    Timer& end = scheduler.addTimer("end", 5);
     a.onTick = [&] { log.push_back("a"); };
     b.onTick = [&] { log.push_back("b"); };
+    end.onTick = [&] {
+        const Unwound unwound{log};
+        scheduler.post([&] { log.push_back("queued"); });
+        scheduler.halt();
+        // The handler goes on after the halt: switches timers on and queues input.
+        b.start();
+        a.start();
+        scheduler.post([&] { log.push_back("late"); });
+        log.push_back("halted");
+        scheduler.doEvents(); // it stops here
+        log.push_back("after");
+    };
     a.start();
-    scheduler.post([&] { log.push_back("queued"); });
-    scheduler.halt();
-    // A handler that goes on after the halt switches timers on and queues input.
-    b.start();
-    a.start();
-    scheduler.post([&] { log.push_back("late"); });
+    end.start();
     run(100);
-    scheduler.doEvents();
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"halted", "unwound"}));
     EXPECT_FALSE(a.enabled());
     EXPECT_FALSE(b.enabled());
     EXPECT_EQ(scheduler.nextDue(), -1);
+    EXPECT_FALSE(scheduler.busy());
 }
 
-
-TEST_F(SchedulerTest, AHandlerIsNeverStartedAgainWhileItRuns)
+TEST_P(SchedulerTest, AHandlerIsNeverStartedAgainWhileItRuns)
 {
     // A handler that lets pending events run after its own interval has passed
     // (here: a pause, then pending events) sees no tick of its own inside it;
@@ -142,7 +166,7 @@ TEST_F(SchedulerTest, AHandlerIsNeverStartedAgainWhileItRuns)
     EXPECT_FALSE(slow.running());
 }
 
-TEST_F(SchedulerTest, HandlersThatPauseAndLetEventsRunNestOnlyOnceEach)
+TEST_P(SchedulerTest, HandlersThatPauseAndLetEventsRunNestOnlyOnceEach)
 {
     // Three timers whose handlers let pending events run and pause: each pause
     // makes the others due again. Every timer is on the stack at most once, so
@@ -177,7 +201,7 @@ TEST_F(SchedulerTest, HandlersThatPauseAndLetEventsRunNestOnlyOnceEach)
     EXPECT_EQ(scheduler.depth(), 0);
 }
 
-TEST_F(SchedulerTest, NestingOfPendingEventsStopsAtItsBoundAndNothingIsLost)
+TEST_P(SchedulerTest, NestingOfPendingEventsStopsAtItsBoundAndNothingIsLost)
 {
     // Input whose handler queues more input and lets pending events run would
     // nest once per input; past the bound it waits for the level above.
@@ -189,10 +213,134 @@ TEST_F(SchedulerTest, NestingOfPendingEventsStopsAtItsBoundAndNothingIsLost)
         scheduler.doEvents();
     };
     scheduler.post(chain);
-    scheduler.runDue();
+    run(0);
     EXPECT_EQ(ran, 1000);
     EXPECT_EQ(scheduler.deepest(), Scheduler::kMaxNesting);
     EXPECT_EQ(scheduler.depth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, SchedulerTest, ::testing::Values(Drive::Itself, Drive::Loop),
+                         [](const auto& info) { return info.param == Drive::Loop ? "Loop" : "Itself"; });
+
+// Driven by an event loop, a handler that waits goes back to the loop at once;
+// the loop takes it up again when its time has come.
+class LoopTest : public ::testing::Test {
+protected:
+    void SetUp() override { scheduler.driveFromLoop([this] { ++wakeChanges; }); }
+    void TearDown() override { scheduler.halt(); }
+    void run(std::int64_t ms) { scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); }); }
+    VirtualClock clock;
+    Scheduler scheduler{clock};
+    std::vector<std::string> log;
+    int wakeChanges = 0;
+};
+
+TEST_F(LoopTest, APauseGoesBackToTheLoopAndHoldsTimersAndInputForItsLength)
+{
+    Timer& tick = scheduler.addTimer("tick", 50);
+    tick.onTick = [&] { log.push_back("tick " + std::to_string(clock.now())); };
+    tick.start();
+    scheduler.run([&] {
+        log.push_back("press");
+        scheduler.pause(120);
+        log.push_back("paused " + std::to_string(clock.now()));
+        scheduler.doEvents();
+        log.push_back("done");
+    });
+    // The press returned to the loop inside its pause.
+    EXPECT_EQ(log, (std::vector<std::string>{"press"}));
+    EXPECT_TRUE(scheduler.busy());
+    EXPECT_TRUE(scheduler.holding());
+    EXPECT_EQ(scheduler.nextWake(), 120);
+    scheduler.run([&] { log.push_back("click"); }); // queued behind the waiting handler
+    clock.set(100);
+    scheduler.turn(); // still held: the tick due at 50 waits
+    EXPECT_EQ(log.size(), 1U);
+    run(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "paused 120", "click", "tick 120", "done", "tick 170"}));
+    EXPECT_FALSE(scheduler.busy());
+    EXPECT_FALSE(scheduler.holding());
+    EXPECT_EQ(scheduler.nextWake(), 220); // the pump is armed for the next tick
+}
+
+TEST_F(LoopTest, TheEndStopsTheWaitingHandlerAtItsWait)
+{
+    for (const bool byInterrupt : {false, true}) {
+        SCOPED_TRACE(byInterrupt ? "interrupt" : "halt");
+        VirtualClock time;
+        Scheduler loop(time);
+        loop.driveFromLoop([] {});
+        std::vector<std::string> seen;
+        loop.run([&] {
+            const Unwound unwound{seen};
+            seen.push_back("spin");
+            loop.pause(1000);
+            seen.push_back("settled"); // never reached
+        });
+        if (byInterrupt)
+            loop.interrupt([&] { seen.push_back("end"); });
+        else
+            loop.halt();
+        EXPECT_EQ(seen, byInterrupt ? (std::vector<std::string>{"spin", "unwound", "end"})
+                                    : (std::vector<std::string>{"spin", "unwound"}));
+        EXPECT_FALSE(loop.busy());
+        EXPECT_FALSE(loop.holding());
+        loop.runFor(2000, [&](std::int64_t t) { time.set(t); });
+        EXPECT_EQ(seen.size(), byInterrupt ? 3U : 2U);
+        loop.halt();
+    }
+}
+
+TEST_F(LoopTest, AMessageBoxWaitRunsTheTimersUntilItIsAnswered)
+{
+    Timer& tick = scheduler.addTimer("tick", 10);
+    int ticks = 0;
+    tick.onTick = [&] { ++ticks; };
+    tick.start();
+    bool answered = false;
+    scheduler.run([&] {
+        scheduler.waitFor([&] { return answered; });
+        log.push_back("answered at " + std::to_string(clock.now()) + " after " + std::to_string(ticks) + " ticks");
+    });
+    run(55);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_TRUE(scheduler.busy());
+    EXPECT_FALSE(scheduler.holding());
+    answered = true;
+    const int before = wakeChanges;
+    scheduler.wake();
+    EXPECT_GT(wakeChanges, before);
+    EXPECT_EQ(scheduler.nextWake(), 55);
+    scheduler.turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"answered at 55 after 5 ticks"}));
+    EXPECT_FALSE(scheduler.busy());
+}
+
+TEST_F(LoopTest, TheLoopIsToldOfTimersSwitchedOnFromOutsideAHandlerOnly)
+{
+    Timer& a = scheduler.addTimer("a", 100);
+    Timer& b = scheduler.addTimer("b", 30);
+    a.onTick = [&] { b.start(); };
+    EXPECT_EQ(scheduler.nextWake(), -1); // nothing on: the loop sleeps
+    a.start();
+    EXPECT_EQ(wakeChanges, 1);
+    EXPECT_EQ(scheduler.nextWake(), 100);
+    run(100);
+    EXPECT_EQ(wakeChanges, 1); // b was switched on inside a's tick
+    EXPECT_EQ(scheduler.nextWake(), 130);
+}
+
+TEST_F(LoopTest, APressInCodeRunsToItsEndOnTheHandlersStack)
+{
+    scheduler.run([&] {
+        scheduler.run([&] {
+            scheduler.pause(10);
+            log.push_back("pressed");
+        });
+        log.push_back("after the press");
+    });
+    run(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"pressed", "after the press"}));
 }
 
 } // namespace

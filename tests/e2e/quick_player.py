@@ -6,12 +6,15 @@ the given reel speed), and clicks with xdotool:
   bet     BET 1 0.2 s after each game settles (the game history grows by a
           line), TAKE WIN where a finished feature waits for it;
   random  the same, with clicks at random moments on the panel's buttons in
-          between (so also during free spins, roll-ups and pauses).
+          between (so also during free spins, roll-ups and pauses);
+  autoplay no input at all: the game starts autoplay by itself
+          (ZANDOR_AUTOPLAY, its notice seen before), and must go on playing
+          with nothing moving the pointer.
 Every game and free spin must settle within the time limit (the history is
 written at each); at the end the game is asked to
 close and its deepest nesting of pending events is read from its trace.
 
-Usage: quick_player.py GAME [--games N] [--mode bet|random] [--speed S] [--seed K]
+Usage: quick_player.py GAME [--games N] [--mode bet|random|autoplay] [--speed S] [--seed K]
 Exit status: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool here).
 """
 import argparse
@@ -71,7 +74,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("game")
     ap.add_argument("--games", type=int, default=150)
-    ap.add_argument("--mode", choices=["bet", "random"], default="bet")
+    ap.add_argument("--mode", choices=["bet", "random", "autoplay"], default="bet")
     ap.add_argument("--speed", type=int, default=1)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--limit", type=float, default=90.0, help="seconds one game (with its feature) may take")
@@ -86,6 +89,8 @@ def main():
     os.makedirs(os.path.join(cfg, "zandorslot"))
     with open(os.path.join(cfg, "zandorslot", "zandorslot.ini"), "w") as f:
         f.write(f"[player1]\nbank=1000000\ncurrentplayer=Quick\nreelspeed={args.speed}\n")
+        if args.mode == "autoplay":
+            f.write("[notice]\nautoplay=-1\n")
     history = os.path.join(state, "zandorslot", "player1.history")
 
     xvfb, number = start_display()
@@ -95,6 +100,8 @@ def main():
     env = dict(os.environ, DISPLAY=":" + number, XDG_CONFIG_HOME=cfg, XDG_STATE_HOME=state,
                ZANDOR_STARTUP_TRACE="1", PULSE_SERVER="unix:/nonexistent/zandor-quick-player")
     env.pop("QT_QPA_PLATFORM", None)
+    if args.mode == "autoplay":
+        env["ZANDOR_AUTOPLAY"] = "1"
     trace = open(os.path.join(tmp, "trace.txt"), "w+")
     game = subprocess.Popen([args.game], env=env, stdout=subprocess.DEVNULL, stderr=trace)
 
@@ -123,9 +130,10 @@ def main():
     if not window:
         return finish(1, "the game's window did not appear")
     window = window.split()[0]
-    xdo("windowmove", window, "0", "0")
-    xdo("windowsize", window, "800", "600")
-    time.sleep(0.5)
+    if args.mode != "autoplay":
+        xdo("windowmove", window, "0", "0")
+        xdo("windowsize", window, "800", "600")
+        time.sleep(0.5)
 
     def click(point):
         xdo("mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1")
@@ -146,7 +154,8 @@ def main():
             return None
 
     started = time.monotonic()
-    click(BET[0])
+    if args.mode != "autoplay":
+        click(BET[0])
     games, last, stamp = 0, time.monotonic(), written()
     while games < args.games:
         if game.poll() is not None:
@@ -156,6 +165,8 @@ def main():
         now_settled = settled()
         if now_settled > games:
             games, last = now_settled, time.monotonic()
+            if args.mode == "autoplay":
+                continue
             time.sleep(0.2)
             click(TAKE_WIN)
             click(BET[0])
@@ -163,7 +174,9 @@ def main():
         idle = time.monotonic() - last
         if idle > args.limit:
             return finish(1, f"FROZEN: no game or free spin settled for {args.limit:.0f} s after {games} games")
-        if args.mode == "random":
+        if args.mode == "autoplay":
+            time.sleep(0.05)
+        elif args.mode == "random":
             click(rng.choice(RANDOM_TARGETS))
             time.sleep(rng.uniform(0.02, 0.5))
         elif idle > 3:

@@ -59,6 +59,8 @@ public:
             scenario(*this);
         } catch (const Ended&) {
             return true;
+        } catch (const HandlerStopped&) {
+            return true; // the end stopped the handler the scenario pressed
         }
         return ended_;
     }
@@ -225,7 +227,7 @@ TEST_P(EndOfGameTest, ASecondEndAfterTheInterruptedHandlerStillCountsEachCoinOnc
     for (long at = 0; at < points; ++at) {
         EndedGame g(at, true);
         ASSERT_TRUE(g.play(s.play)) << at;
-        g.game->lifecycle.queryUnload();
+        g.scheduler.interrupt([&] { g.game->lifecycle.queryUnload(); });
         const auto bank = g.saved("bank");
         ASSERT_EQ(bank, g.saved("amountinvested") - g.saved("wager") + g.saved("total") + g.saved("majorwon") * 200000)
             << "ended at point " << at;

@@ -92,7 +92,7 @@ TEST(ExitDuringASpin, EveryMomentOfAWinningSpinSavesTheWinWithTheBet)
         world.expectBalancedRecord(when);
         // The window's close event runs EndGame once more after the interrupted
         // spin has finished: it saves again, and no coin counts twice.
-        world.game->lifecycle.queryUnload();
+        world.scheduler.interrupt([&] { world.game->lifecycle.queryUnload(); });
         world.expectBalancedRecord(when + ", saved again on close");
         EXPECT_EQ(world.saved("bank") + world.saved("wager"), 5000 + world.saved("total")) << when;
         EXPECT_EQ(world.mod.bank, world.saved("bank")) << when;
@@ -182,7 +182,7 @@ TEST(ExitDuringAGamble, EveryMomentOfAGambleSavesTheStakeOrItsOutcome)
                 << when;
             EXPECT_EQ(world.saved("bank"), sc.credit[cardsDrawn]) << when;
             // The close event's second save changes nothing.
-            world.game->lifecycle.queryUnload();
+            world.scheduler.interrupt([&] { world.game->lifecycle.queryUnload(); });
             EXPECT_EQ(world.saved("bank"), sc.credit[cardsDrawn]) << when << ", saved again on close";
             EXPECT_EQ(world.saved("bank"), world.saved("amountinvested") - world.saved("wager") + world.saved("total") - lost)
                 << when << ", saved again on close";

@@ -56,6 +56,10 @@ public:
     // through `dialogs`, say), or keeps no history.
     struct BuildLater {};
     explicit BasicGameWorld(BuildLater) { PlayDefaults::start(mod); }
+    // A handler still waiting on the loop stops while the game is whole.
+    ~BasicGameWorld() { scheduler.halt(); }
+    BasicGameWorld(const BasicGameWorld&) = delete;
+    BasicGameWorld& operator=(const BasicGameWorld&) = delete;
     void build(SettingsStore& over) { build(over, history); }
     // A game over `kept` for its history; with noHistory() it is a game without
     // a player's history, which also saves no record as money settles.
@@ -72,8 +76,18 @@ public:
     // The player presses and releases bet picture k.
     void bet(int k)
     {
-        g().c.pplay(k).mouseDown();
-        g().c.pplay(k).mouseUp();
+        scheduler.run([this, k] {
+            g().c.pplay(k).mouseDown();
+            g().c.pplay(k).mouseUp();
+        });
+        finishHandler();
+    }
+    // Driven by an event loop, a handler that waits has returned to it: the
+    // loop takes it to its end, as a game that drives itself does at once.
+    void finishHandler()
+    {
+        if (scheduler.loopDriven())
+            run(0);
     }
     // The player presses and releases the line button that plays `lines` lines
     // (a number one of the buttons offers).
@@ -83,8 +97,11 @@ public:
         while (k <= 5 && LineSelection::linesForButton(k) != lines)
             ++k;
         ASSERT_LE(k, 5) << "no line button plays " << lines << " lines";
-        g().c.payline(k).mouseDown();
-        g().c.payline(k).mouseUp();
+        scheduler.run([this, k] {
+            g().c.payline(k).mouseDown();
+            g().c.payline(k).mouseUp();
+        });
+        finishHandler();
         EXPECT_EQ(st().LinesPlayed, lines) << "the line buttons could not be pressed";
     }
     // Plays one spin at bet picture k on the given stops (paid outcome kept).
