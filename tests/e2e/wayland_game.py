@@ -237,12 +237,32 @@ def headless(game, root):
             weston.wait()
 
 
+def x_display_in_use(number):
+    """A live X server holds the display's lock file (a killed one leaves it)."""
+    try:
+        with open(f"/tmp/.X{number}-lock") as f:
+            os.kill(int(f.read().strip()), 0)
+        return True
+    except (OSError, ValueError):
+        return False
+
+
+def forget_x_display(display):
+    """What an X server killed by the test left behind: its lock and its socket."""
+    number = display.lstrip(":")
+    for path in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"):
+        try:
+            os.unlink(path)
+        except OSError:
+            pass
+
+
 def start_xvfb(home):
     """An Xvfb of the test's own that answers, on a display number not in use
     (another one starting at the same moment may take it: then the next)."""
     log = open(os.path.join(home.root, "xvfb.log"), "a")
     for number in range(150, 200):
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+        if x_display_in_use(number):
             continue
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{OUTPUT[0] + 80}x{OUTPUT[1] + 64}x24",
                                  "-nolisten", "tcp"], stdout=log, stderr=log, env=home.env())

@@ -23,7 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wayland_game import Failed, Home, read, start_xvfb, stop, wait_for  # noqa: E402
+from wayland_game import Failed, Home, forget_x_display, read, start_xvfb, stop, wait_for  # noqa: E402
 
 SKIP = 77
 
@@ -83,6 +83,7 @@ def loss(game, root, kills, rng):
             time.sleep(moment)
             xvfb.kill()
             xvfb.wait()
+            forget_x_display(display)
             code = proc.wait(60)
             if code < 0:
                 raise Failed(f"kill {k}: the game ended by signal {-code} ({signal.Signals(-code).name}) when the "
