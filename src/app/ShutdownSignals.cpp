@@ -15,10 +15,11 @@ volatile std::sig_atomic_t gWriteFd = -1;
 extern "C" void onShutdownSignal(int signal, siginfo_t* info, void*)
 {
     const int savedErrno = errno;
-    // Raised by the kernel for what the program itself did (si_code above 0):
-    // the default action comes back and the signal is raised again, to be
-    // taken as soon as this handler returns.
-    if (info && info->si_code > 0 && ShutdownSignals::mayBeAFault(signal)) {
+    // Raised by the kernel for what the program itself did (si_code above 0),
+    // or by the program itself (a library's breakpoint by raise()): the default
+    // action comes back and the signal is raised again, to be taken as soon as
+    // this handler returns.
+    if (info && ShutdownSignals::mayBeAFault(signal) && (info->si_code > 0 || info->si_pid == ::getpid())) {
         struct sigaction byDefault = {};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);

@@ -13,8 +13,8 @@
 // The program's own faults are left as they were: SIGSEGV, SIGBUS, SIGFPE,
 // SIGILL and SIGABRT are not caught (nothing is safe to run after them), and a
 // SIGSYS or SIGTRAP that the kernel raised for an instruction of the program (a
-// system call a filter refused, a breakpoint) ends it with its core dump as
-// before.
+// system call a filter refused, a breakpoint) or that the program raised itself
+// ends it with its core dump as before.
 #include <QSocketNotifier>
 
 #include <csignal>

@@ -24,6 +24,8 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,30 +35,35 @@ namespace {
 
 constexpr int kWaitMs = 20000; // a limit for a stuck program only; nothing is timed
 
-#if defined(__x86_64__) || defined(__i386__)
-// A breakpoint in the program's own code (the kernel raises SIGTRAP for it):
-// a fault, not a request to end.
+// A breakpoint of the program itself (the kernel raises SIGTRAP for it, or a
+// library raises it): a fault, not a request to end.
 TEST(ShutdownSignalsTest, ABreakpointOfTheProgramItselfStillEndsItWithItsSignal)
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int argc = 1;
-        char name[] = "child";
-        char* argv[] = {name, nullptr};
-        QCoreApplication app(argc, argv);
-        bool asked = false;
-        ShutdownSignals watched([&asked](int) { asked = true; });
-        ::signal(SIGABRT, SIG_DFL);
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        asm volatile("int3");
-        ::_exit(asked ? 3 : 0); // still running: the breakpoint was taken for a request
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTRAP) << "status " << status;
-}
+    const std::vector<std::pair<std::string, void (*)()>> breakpoints = {
+#if defined(__x86_64__) || defined(__i386__)
+        {"int3", [] { asm volatile("int3"); }},
 #endif
+        {"raise", [] { ::raise(SIGTRAP); }},
+    };
+    for (const auto& [name, breakpoint] : breakpoints) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int argc = 1;
+            char program[] = "child";
+            char* argv[] = {program, nullptr};
+            QCoreApplication app(argc, argv);
+            bool asked = false;
+            ShutdownSignals watched([&asked](int) { asked = true; });
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            breakpoint();
+            ::_exit(asked ? 3 : 0); // still running: the breakpoint was taken for a request
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTRAP) << name << ": status " << status;
+    }
+}
 
 #ifdef ZANDOR_APP
 struct Folders {
