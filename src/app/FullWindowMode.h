@@ -22,6 +22,8 @@ public:
     bool active() const { return active_; }
 
 private:
+    static bool onWayland();
+
     QPointer<QWidget> window_;
     QRect normal_; // the window's place before the large mode, frame excluded
     bool active_ = false;

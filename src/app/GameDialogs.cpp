@@ -10,7 +10,8 @@ namespace {
 
 DialogWindow::Model payTableModel(PayTableWindow& pays)
 {
-    return {&pays.tree, &pays.caption, &pays.place, [&pays] { pays.queryUnload(); }, {}};
+    return {&pays.tree, &pays.caption, &pays.place, [&pays] { pays.queryUnload(); },
+            [&pays](int key) { pays.keyPress(key); }};
 }
 
 DialogWindow::Model aboutModel(AboutWindow& about)

@@ -2,7 +2,7 @@
 // Start-up and shut-down on the real window, and every way the program can be
 // asked to end routed to EndGame: the window's close event (close box, window
 // manager), the session manager's end of session, the application quitting, and
-// SIGTERM, SIGHUP and SIGINT. Also the large mode of the window, and the game's
+// the signals that end a program (ShutdownSignals). Also the large mode of the window, and the game's
 // other windows shown over it.
 #include "FullWindowMode.h"
 #include "ShutdownSignals.h"

@@ -12,9 +12,22 @@ namespace {
 // The write end of the pipe, for the handler.
 volatile std::sig_atomic_t gWriteFd = -1;
 
-extern "C" void onShutdownSignal(int signal)
+extern "C" void onShutdownSignal(int signal, siginfo_t* info, void*)
 {
     const int savedErrno = errno;
+    // Raised by the kernel for what the program itself did (si_code above 0),
+    // or by the program itself (a library's breakpoint by raise()): the default
+    // action comes back and the signal is raised again, to be taken as soon as
+    // this handler returns.
+    if (info && ShutdownSignals::mayBeAFault(signal) && (info->si_code > 0 || info->si_pid == ::getpid())) {
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        ::sigaction(signal, &byDefault, nullptr);
+        ::raise(signal);
+        errno = savedErrno;
+        return;
+    }
     const int fd = gWriteFd;
     if (fd >= 0) {
         const unsigned char byte = static_cast<unsigned char>(signal);
@@ -33,9 +46,9 @@ bool install(int signal, struct sigaction& previous)
     if (previous.sa_handler == SIG_IGN)
         return true;
     struct sigaction action = {};
-    action.sa_handler = onShutdownSignal;
+    action.sa_sigaction = onShutdownSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
     return ::sigaction(signal, &action, nullptr) == 0;
 }
 
@@ -43,7 +56,8 @@ bool install(int signal, struct sigaction& previous)
 
 std::vector<int> ShutdownSignals::endingSignals()
 {
-    std::vector<int> list{SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGIO, SIGPROF, SIGVTALRM,
+    std::vector<int> list{SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGIO,
+                          SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP,
 #ifdef SIGSTKFLT
                           SIGSTKFLT,
 #endif
@@ -55,6 +69,8 @@ std::vector<int> ShutdownSignals::endingSignals()
         list.push_back(s);
     return list;
 }
+
+bool ShutdownSignals::mayBeAFault(int signal) { return signal == SIGSYS || signal == SIGTRAP; }
 
 ShutdownSignals::ShutdownSignals(std::function<void(int)> onSignal)
     : onSignal_(std::move(onSignal)), signals_(endingSignals()), previous_(signals_.size())

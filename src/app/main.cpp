@@ -4,6 +4,7 @@
 #include "Version.h"
 #include "AudioModule.h"
 #include "DesktopLinks.h"
+#include "DisplayLoss.h"
 #include "GameDialogs.h"
 #include "GameMenu.h"
 #include "GameWindow.h"
@@ -51,7 +52,8 @@ namespace {
 constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
 
 // What an end of the program that bypasses the window's shut-down (the display
-// connection lost: Qt ends the program with exit()) still does: save the game.
+// connection lost, which DisplayLoss catches before Qt ends the program; an
+// exit() from elsewhere) still does: save the game. On the window's thread only.
 std::function<void()> gSaveAtExit;
 void saveAtExit()
 {
@@ -218,6 +220,9 @@ int main(int argc, char** argv)
         running.release();
     };
     std::atexit(saveAtExit);
+    // The X server or the Wayland compositor lost: the save runs while Qt is
+    // still whole, before it ends the program.
+    const DisplayLoss displayLoss(saveAtExit);
     // Start-up is the game's first handler: a message it shows waits for its
     // answer on the event loop, and an end asked for meanwhile stops it there.
     scheduler.run([&] {

@@ -98,6 +98,12 @@ void PayTableWindow::open()
     attempt([&] { w.c.menupic.hide(); });
 }
 
+void PayTableWindow::keyPress(int keyCode)
+{
+    if (keyCode == kEscape)
+        btnunloadpays.click();
+}
+
 void PayTableWindow::queryUnload()
 {
     if (!loaded)

@@ -3,8 +3,8 @@
 // figures written into its read-out plates from the game's own tables, and a
 // CLOSE button. The menu's PAYTABLE button opens it at the screen's top-left
 // corner; while it is open the main window is disabled. Closing it (the CLOSE
-// button or its close box) gives the main window back and unloads it; it is
-// filled anew at the next opening.
+// button, which Esc presses, or its close box) gives the main window back and
+// unloads it; it is filled anew at the next opening.
 #include "core/ControlArray.h"
 #include "core/ControlTree.h"
 
@@ -42,6 +42,9 @@ public:
     void open();
     // Click of btnunloadpays.
     void closeClick() { queryUnload(); }
+    // A key pressed in the window: Esc (27) presses CLOSE.
+    void keyPress(int keyCode);
+    static constexpr int kEscape = 27;
     // The close event (QueryUnload: the close box, or the CLOSE button): the
     // main window is enabled again and this window unloaded.
     void queryUnload();

@@ -121,14 +121,22 @@ TEST_F(GameDialogsTest, TheOtherWindowsTakeTheGameWindowsScale)
     EXPECT_FALSE(payTable());
 }
 
-TEST_F(GameDialogsTest, ThePayTablesCloseBoxGivesTheGameWindowBack)
+TEST_F(GameDialogsTest, ThePayTableClosesWithItsCloseBoxAndEsc)
 {
-    g().c.mnuviewpaytable.press();
-    ASSERT_TRUE(payTable());
-    payTable()->close();
-    EXPECT_FALSE(payTable());
-    EXPECT_TRUE(g().enabled);
-    EXPECT_FALSE(game->payTable.loaded);
+    const std::map<std::string, std::function<void(DialogWindow&)>> ways = {
+        {"close box", [](DialogWindow& w) { w.close(); }},
+        {"Esc", [](DialogWindow& w) { key(w, Qt::Key_Escape); }},
+    };
+    for (const auto& [way, close] : ways) {
+        g().c.mnuviewpaytable.press();
+        ASSERT_TRUE(payTable()) << way;
+        key(*payTable(), Qt::Key_Space); // not one of its keys
+        ASSERT_TRUE(payTable()) << way;
+        close(*payTable());
+        EXPECT_FALSE(payTable()) << way;
+        EXPECT_TRUE(g().enabled) << way;
+        EXPECT_FALSE(game->payTable.loaded) << way;
+    }
 }
 
 TEST_F(GameDialogsTest, TheAboutWindowClosesWithOkEnterEscAndItsCloseBox)

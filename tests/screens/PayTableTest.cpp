@@ -68,6 +68,11 @@ TEST_F(PayTableTest, EveryWayOfClosingGivesTheMainWindowBack)
     const std::map<std::string, std::function<void(PayTableWindow&)>> ways = {
         {"CLOSE button", [](PayTableWindow& p) { p.btnunloadpays.click(); }},
         {"close box", [](PayTableWindow& p) { p.queryUnload(); }},
+        {"Esc", [](PayTableWindow& p) {
+             p.keyPress(13); // Enter is not one of its keys
+             ASSERT_TRUE(p.loaded);
+             p.keyPress(PayTableWindow::kEscape);
+         }},
     };
     for (const auto& [way, close] : ways) {
         host.log.clear();
