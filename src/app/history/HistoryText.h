@@ -2,6 +2,7 @@
 // The words and figures the history window shows of a game.
 #include "lifecycle/history/GameRecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -30,11 +31,11 @@ inline QString tierName(int tier)
 {
     switch (tier) {
     case 0:
-        return QStringLiteral("MINOR");
+        return QCoreApplication::translate("History", "MINOR");
     case 1:
-        return QStringLiteral("MAJOR");
+        return QCoreApplication::translate("History", "MAJOR");
     case 2:
-        return QStringLiteral("GRAND");
+        return QCoreApplication::translate("History", "GRAND");
     }
     return {};
 }
@@ -42,19 +43,21 @@ inline QString suitName(int suit)
 {
     switch (suit) {
     case 1:
-        return QStringLiteral("Hearts");
+        return QCoreApplication::translate("History", "Hearts");
     case 2:
-        return QStringLiteral("Clubs");
+        return QCoreApplication::translate("History", "Clubs");
     case 3:
-        return QStringLiteral("Diamonds");
+        return QCoreApplication::translate("History", "Diamonds");
     case 4:
-        return QStringLiteral("Spades");
+        return QCoreApplication::translate("History", "Spades");
     }
     return {};
 }
 inline QString guessName(const GambleCard& g)
 {
-    return g.guess == 'R' ? QStringLiteral("Red") : g.guess == 'B' ? QStringLiteral("Black") : suitName(g.suit);
+    return g.guess == 'R'   ? QCoreApplication::translate("History", "Red")
+           : g.guess == 'B' ? QCoreApplication::translate("History", "Black")
+                            : suitName(g.suit);
 }
 // Everything the game paid out: the spin or the feature, a jackpot, and what the gamble made of it.
 inline std::int64_t totalWin(const GameRecord& g)
@@ -69,13 +72,14 @@ inline std::int64_t totalWin(const GameRecord& g)
 // What a game was, in one line.
 inline QString summary(const GameRecord& g)
 {
-    QString text = QStringLiteral("bet %1, won %2").arg(g.bet()).arg(totalWin(g));
+    QString text = QCoreApplication::translate("History", "bet %1, won %2").arg(g.bet()).arg(totalWin(g));
     if (!g.freeSpins.empty())
-        text += QStringLiteral(", free spins");
+        text += QCoreApplication::translate("History", ", free spins");
     if (g.jackpotTier >= 0)
-        text += QStringLiteral(", ") + tierName(g.jackpotTier) + QStringLiteral(" jackpot");
+        text +=
+            QStringLiteral(", ") + QCoreApplication::translate("History", "%1 jackpot").arg(tierName(g.jackpotTier));
     if (g.gambleStake > 0)
-        text += QStringLiteral(", gambled");
+        text += QCoreApplication::translate("History", ", gambled");
     return text;
 }
 inline QString symbolId(int symbol)
