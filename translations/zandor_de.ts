@@ -777,11 +777,12 @@ Sie wurde als %2 aufbewahrt; das Spiel geht ohne sie weiter.</translation>
     </message>
     <message>
         <source>Input Players Name</source>
-        <extracomment>Left of the box where the player types a name...</extracomment>
+        <extracomment>Left of the box where the player types a name (short: the box covers what is longer)...</extracomment>
         <translation>Name eingeben</translation>
     </message>
     <message>
         <source>Then Enter</source>
+        <extracomment>...and right of it: press Enter to take the name.</extracomment>
         <translation>dann Enter</translation>
     </message>
     <message>
@@ -866,9 +867,9 @@ The win counter on.</extracomment>
 may not support this 
 option.</source>
         <extracomment>A small note of three short lines under the screen-size buttons.</extracomment>
-        <translation>Hinweis: Manche Rechner
-unterstützen diese
-Option nicht.</translation>
+        <translation>Hinweis: Nicht
+jeder Rechner
+kann das.</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete Current Player&apos;s Details ?</source>

@@ -777,12 +777,13 @@ Se ha guardado como %2 y el juego sigue sin él.</translation>
     </message>
     <message>
         <source>Input Players Name</source>
-        <extracomment>Left of the box where the player types a name...</extracomment>
-        <translation>Nombre</translation>
+        <extracomment>Left of the box where the player types a name (short: the box covers what is longer)...</extracomment>
+        <translation>Su nombre</translation>
     </message>
     <message>
         <source>Then Enter</source>
-        <translation>y luego Intro</translation>
+        <extracomment>...and right of it: press Enter to take the name.</extracomment>
+        <translation>y pulse Intro</translation>
     </message>
     <message>
         <source>Total won does not include any funds from jackpots.</source>
@@ -866,8 +867,8 @@ The win counter on.</extracomment>
 may not support this 
 option.</source>
         <extracomment>A small note of three short lines under the screen-size buttons.</extracomment>
-        <translation>Nota: algunos equipos
-no admiten
+        <translation>Nota: algunos
+equipos no admiten
 esta opción.</translation>
     </message>
     <message>

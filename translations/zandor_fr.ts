@@ -777,11 +777,12 @@ Il a été conservé sous %2, et le jeu continue sans lui.</translation>
     </message>
     <message>
         <source>Input Players Name</source>
-        <extracomment>Left of the box where the player types a name...</extracomment>
+        <extracomment>Left of the box where the player types a name (short: the box covers what is longer)...</extracomment>
         <translation>Nom du joueur</translation>
     </message>
     <message>
         <source>Then Enter</source>
+        <extracomment>...and right of it: press Enter to take the name.</extracomment>
         <translation>puis Entrée</translation>
     </message>
     <message>
@@ -866,9 +867,9 @@ The win counter on.</extracomment>
 may not support this 
 option.</source>
         <extracomment>A small note of three short lines under the screen-size buttons.</extracomment>
-        <translation>Note : certaines machines
-ne gèrent pas
-cette option.</translation>
+        <translation>Note : certaines
+machines ne gèrent
+pas cette option.</translation>
     </message>
     <message>
         <source>Are you sure you want to Delete Current Player&apos;s Details ?</source>

@@ -2,6 +2,8 @@
 
 #include "core/Translation.h"
 
+#include <algorithm>
+
 namespace zandor {
 
 namespace {
@@ -36,6 +38,43 @@ Control& make(ControlTree& t, const std::string& name, ControlKind kind, Control
     return c;
 }
 
+// The characters of a text (not its bytes).
+int length(const std::string& text)
+{
+    int n = 0;
+    for (const char ch : text)
+        n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+}
+
+// Two words of one label with spaces between, as the designed font lays them
+// out: `spaces` between the English words, and two more for each letter the
+// player's language's words are shorter by (a letter is about two spaces wide),
+// so the second one stands where the English one does.
+std::string apart(const std::string& left, int spaces, int shorterBy, const std::string& right)
+{
+    return left + std::string(std::size_t(std::max(1, spaces + 2 * shorterBy)), ' ') + right;
+}
+
+// "Input Players Name", the box to type it in, "Then Enter" (the box covers
+// the label's middle).
+std::string playerNameLabel()
+{
+    //: Left of the box where the player types a name (short: the box covers what is longer)...
+    const std::string left = ZT("Options", "Input Players Name");
+    //: ...and right of it: press Enter to take the name.
+    return apart(left, 36, 18 - length(left), ZT("Options", "Then Enter"));
+}
+
+// "<<<Faster" under speed 1, "Slower>>>" under speed 5.
+std::string speedLabel()
+{
+    //: Under the reel speeds 1 to 5: 1 is the fastest.
+    const std::string left = "<<<" + ZT("Options", "Faster");
+    const std::string right = ZT("Options", "Slower") + ">>>";
+    return apart(left, 23, 18 - length(left) - length(right), right);
+}
+
 // The buttons of an option array, placed by index.
 template <class PlaceOf>
 ControlArray options(ControlTree& t, const std::string& name, int count, int first, Control& frame, PlaceOf placeOf,
@@ -64,10 +103,7 @@ OptionsControls::OptionsControls(ControlTree& t)
     : tree(t), Framemain(make(t, "Framemain", ControlKind::Frame, nullptr, {0, 120, 8595, 5415},
                               ZT("Options", "Zandor Options"))),
       lblplayername(make(t, "lblplayername", ControlKind::Label, &Framemain, {240, 360, 4200, 255},
-                         //: Left of the box where the player types a name...
-                         ZT("Options", "Input Players Name") + std::string(36, ' ') +
-                             //: ...and right of it: press Enter to take the name.
-                             ZT("Options", "Then Enter"))),
+                         playerNameLabel())),
       player1(make(t, "player1", ControlKind::TextBox, &Framemain, {1900, 240, 1455, 375})),
       lblcurrentplayer(
           make(t, "lblcurrentplayer", ControlKind::Label, &Framemain, {100, 720, 3375, 300}, {}, plain(kRed))),
@@ -111,8 +147,7 @@ OptionsControls::OptionsControls(ControlTree& t)
                        },
                        {"1", "2", "3", "4", "5"})),
       fastslow(make(t, "fastslow", ControlKind::Label, &Framespeed, {120, 720, 2895, 255},
-                    //: Under the reel speeds 1 to 5: 1 is the fastest.
-                    "<<<" + ZT("Options", "Faster") + std::string(23, ' ') + ZT("Options", "Slower") + ">>>")),
+                    speedLabel())),
       speedlab(make(t, "speedlab", ControlKind::Label, &Framespeed, {135, 960, 2535, 270})),
       payout(make(t, "payout", ControlKind::Frame, &Framemain, {4740, 3700, 3660, 735},
                   //: The frame of the three payout settings; keep the %.
