@@ -974,7 +974,7 @@ kann das.</translation>
     <message>
         <source>CLOSE</source>
         <extracomment>The button that closes the pay table.</extracomment>
-        <translation>SCHLIESSEN</translation>
+        <translation>ZURÜCK</translation>
     </message>
     <message>
         <source>ZANDOR PAYTABLE</source>
