@@ -834,7 +834,7 @@ The win counter on.</extracomment>
     </message>
     <message>
         <source>Loose</source>
-        <translation>Locker</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Dream Machine !!</source>

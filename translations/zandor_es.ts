@@ -834,7 +834,7 @@ The win counter on.</extracomment>
     </message>
     <message>
         <source>Loose</source>
-        <translation>Suelta</translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Dream Machine !!</source>

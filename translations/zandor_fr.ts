@@ -834,7 +834,7 @@ The win counter on.</extracomment>
     </message>
     <message>
         <source>Loose</source>
-        <translation>Souple</translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Dream Machine !!</source>

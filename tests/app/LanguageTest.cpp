@@ -4,12 +4,23 @@
 #include "AppTestSupport.h"
 #include "GameFixture.h"
 #include "app/AppLanguage.h"
+#include "app/GameWindow.h"
 #include "app/LanguageChooser.h"
+#include "app/QtOptionsWindow.h"
+#include "app/QtWindowHost.h"
 #include "core/MemorySettingsStore.h"
 #include "core/Translation.h"
 #include "window/Money.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -160,6 +171,87 @@ TEST_F(LanguageTest, TheDesktopsLanguageIsFollowedInItsOrder)
     for (const Case& c : cases) {
         const std::string help = helpIn(c.env);
         EXPECT_EQ(help.rfind(c.starts, 0), 0u) << help.substr(0, 40);
+    }
+}
+
+// The options window on screen, opened by its button, with the texts of the
+// language in use when it was made.
+struct OptionsOnScreen : test::BasicGameWorld<VirtualClock, QtWindowHost> {
+    OptionsOnScreen()
+    {
+        store.values[{"zandorslot", "player1", "currentplayer"}] = "Ann Lee";
+        store.values[{"zandorslot", "player1", "games"}] = "123456";
+        store.values[{"zandorslot", "player1", "wager"}] = "1234567";
+        store.values[{"zandorslot", "player1", "total"}] = "1034567";
+        store.values[{"zandorslot", "player1", "bank"}] = "1500";
+        window = std::make_unique<GameWindow>(game->window, art.path());
+        host.setWindow(*window);
+        host.setModel(game->window);
+        host.addDialog(OptionsWindow::kName, [this] { return new QtOptionsWindow(game->options, *window, &store); });
+        host.connect(game->lifecycle);
+        game->lifecycle.load();
+        window->resize(800, 600);
+        window->show();
+        const QPointF at = window->designArea().topLeft() + QPointF(522, 497);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window.get(), &e);
+        }
+        QElapsedTimer t;
+        t.start();
+        while (!(dialog() && dialog()->isVisible()) && t.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ~OptionsOnScreen() { window.reset(); }
+    QWidget* dialog() { return host.dialog(OptionsWindow::kName); }
+
+    QTemporaryDir art;
+    std::unique_ptr<GameWindow> window;
+};
+
+// The texts of the window's widgets that do not fit their places: a button's
+// or a frame's title wider than it, a label's or a note's lines taller than it.
+std::vector<std::string> overflowing(QWidget* top)
+{
+    std::vector<std::string> out;
+    const auto note = [&out](QWidget* w, const QString& text) {
+        out.push_back(w->objectName().toStdString() + " \"" + text.toStdString() + "\"");
+    };
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top))
+            continue;
+        const QFontMetrics fm(w->font());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (!b->text().trimmed().isEmpty() && b->sizeHint().width() > b->width())
+                note(w, b->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (fm.horizontalAdvance(g->title()) > g->width())
+                note(w, g->title());
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            const int lines = fm.boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text()).height();
+            const int wide = fm.horizontalAdvance(l->text());
+            if (l->wordWrap() ? lines > l->height() : wide > l->width())
+                note(w, l->text());
+        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+            const int margin = int(e->document()->documentMargin());
+            const QRect room = e->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+            if (fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, e->toPlainText()).height() >
+                room.height())
+                note(w, e->toPlainText());
+        }
+    }
+    return out;
+}
+
+TEST_F(LanguageTest, EveryTextOfTheOptionsWindowFitsItsPlaceInEveryLanguage)
+{
+    for (const QString& code : AppLanguage::shipped()) {
+        AppLanguage::use(code);
+        OptionsOnScreen world;
+        ASSERT_NE(world.dialog(), nullptr) << code.toStdString();
+        for (const std::string& text : overflowing(world.dialog()))
+            ADD_FAILURE() << code.toStdString() << ": " << text;
     }
 }
 
