@@ -288,12 +288,12 @@ $XDG_CONFIG_HOME/zandorslot (sonst in ~/.config/zandorslot).
     <message>
         <source>Black/Red Win = %1</source>
         <extracomment>What a right guess of the colour pays; %1 is a number of coins.</extracomment>
-        <translation>Schwarz/Rot Gewinn = %1</translation>
+        <translation>Rot/Schwarz zahlt %1</translation>
     </message>
     <message>
         <source>Suit Win = %1</source>
         <extracomment>What a right guess of the suit pays; %1 is a number of coins.</extracomment>
-        <translation>Farbe Gewinn = %1</translation>
+        <translation>Farbe zahlt %1</translation>
     </message>
     <message>
         <source>Bet on Hearts</source>

@@ -288,12 +288,12 @@ $XDG_CONFIG_HOME/zandorslot (por defecto ~/.config/zandorslot).
     <message>
         <source>Black/Red Win = %1</source>
         <extracomment>What a right guess of the colour pays; %1 is a number of coins.</extracomment>
-        <translation>Negro/Rojo premio = %1</translation>
+        <translation>Rojo/Negro paga %1</translation>
     </message>
     <message>
         <source>Suit Win = %1</source>
         <extracomment>What a right guess of the suit pays; %1 is a number of coins.</extracomment>
-        <translation>Palo premio = %1</translation>
+        <translation>Palo paga %1</translation>
     </message>
     <message>
         <source>Bet on Hearts</source>

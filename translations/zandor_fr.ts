@@ -288,12 +288,12 @@ $XDG_CONFIG_HOME/zandorslot (par défaut ~/.config/zandorslot).
     <message>
         <source>Black/Red Win = %1</source>
         <extracomment>What a right guess of the colour pays; %1 is a number of coins.</extracomment>
-        <translation>Noir/Rouge gain = %1</translation>
+        <translation>Rouge/Noir paie %1</translation>
     </message>
     <message>
         <source>Suit Win = %1</source>
         <extracomment>What a right guess of the suit pays; %1 is a number of coins.</extracomment>
-        <translation>Enseigne gain = %1</translation>
+        <translation>Enseigne paie %1</translation>
     </message>
     <message>
         <source>Bet on Hearts</source>
