@@ -110,6 +110,9 @@ void AppLanguage::use(const QString& code)
         // The money and numbers keep their English forms: "$ 12.5", "12345".
         Money::setDecimalSeparator(".");
         Money::setGroupSeparator("");
+        QLocale english(QLocale::English, QLocale::UnitedStates);
+        english.setNumberOptions(QLocale::OmitGroupSeparator);
+        QLocale::setDefault(english);
         return;
     }
     (void)l.qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -118,6 +121,7 @@ void AppLanguage::use(const QString& code)
     // an apostrophe), else the language's.
     const QLocale system = QLocale::system();
     const QLocale locale = languageOf(system.name()) == code ? system : QLocale(code);
+    QLocale::setDefault(locale); // the history window's numbers and dates
     Money::setDecimalSeparator(locale.decimalPoint().toStdString());
     Money::setGroupSeparator(
         locale.numberOptions() & QLocale::OmitGroupSeparator ? std::string() : locale.groupSeparator().toStdString());

@@ -5,7 +5,8 @@
 // shipped in, else English. English is the texts as written in the code; any
 // other language is loaded from the program's own :/i18n/zandor_<code>.qm, with
 // Qt's own words (the dialogs' buttons) from the system's Qt translations, and
-// sets the decimal sign and digit grouping of the numbers shown.
+// sets the decimal sign and digit grouping of the numbers shown (the game's own
+// and, through Qt's default locale, the history window's).
 #include <QString>
 #include <QStringList>
 

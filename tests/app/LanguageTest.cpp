@@ -6,6 +6,7 @@
 #include "app/AppLanguage.h"
 #include "app/GameWindow.h"
 #include "app/LanguageChooser.h"
+#include "app/history/HistoryText.h"
 #include "app/QtOptionsWindow.h"
 #include "app/QtWindowHost.h"
 #include "core/MemorySettingsStore.h"
@@ -38,7 +39,7 @@ protected:
 
 // What the game window shows and says, built while a language is in use.
 struct Shown {
-    std::string goodLuck, autoplayTip, gambleStake, noMoney, coins, dollars;
+    std::string goodLuck, autoplayTip, gambleStake, noMoney, coins, dollars, historyDollars;
 };
 
 Shown shownIn(const QString& code)
@@ -53,7 +54,8 @@ Shown shownIn(const QString& code)
     s.goodLuck = ZT("MainWindow", "Good Luck");
     s.gambleStake = Translation::fill(ZT("Gamble", "At Risk  %1"), {Money::coins(1234)});
     s.coins = Money::coins(-1234567);
-    s.dollars = Money::dollars(123456);
+    s.dollars = Money::dollars(12345678);
+    s.historyDollars = history::dollars(12345678).toStdString();
     return s;
 }
 
@@ -78,7 +80,8 @@ TEST_F(LanguageTest, EnglishIsTheTextsOfTheCodeAndTheirNumbers)
     EXPECT_EQ(en.goodLuck, "Good Luck");
     EXPECT_EQ(en.gambleStake, "At Risk  1234");
     EXPECT_EQ(en.coins, "-1234567");
-    EXPECT_EQ(en.dollars, "$ 1234.56");
+    EXPECT_EQ(en.dollars, "$ 123456.78");
+    EXPECT_EQ(en.historyDollars, "$ 123456.78");
 }
 
 TEST_F(LanguageTest, EachLanguageHasItsWordsAndItsNumbers)
@@ -88,10 +91,10 @@ TEST_F(LanguageTest, EachLanguageHasItsWordsAndItsNumbers)
         std::string autoplayTip, goodLuck, gambleStake, coins, dollars;
     };
     const Case cases[] = {
-        {"de", "Automatik EINschalten", "Viel Glück", "Im Risiko  1.234", "-1.234.567", "$ 1.234,56"},
+        {"de", "Automatik EINschalten", "Viel Glück", "Im Risiko  1.234", "-1.234.567", "$ 123.456,78"},
         {"fr", "Activer le jeu AUTOMATIQUE", "Bonne chance", "En jeu  1\u202f234", "-1\u202f234\u202f567",
-         "$ 1\u202f234,56"},
-        {"es", "ACTIVAR el juego automático", "Buena suerte", "En juego  1.234", "-1.234.567", "$ 1.234,56"},
+         "$ 123\u202f456,78"},
+        {"es", "ACTIVAR el juego automático", "Buena suerte", "En juego  1.234", "-1.234.567", "$ 123.456,78"},
     };
     for (const Case& c : cases) {
         const Shown s = shownIn(c.code);
@@ -101,6 +104,7 @@ TEST_F(LanguageTest, EachLanguageHasItsWordsAndItsNumbers)
         EXPECT_EQ(s.gambleStake, c.gambleStake) << c.code.toStdString();
         EXPECT_EQ(s.coins, c.coins) << c.code.toStdString();
         EXPECT_EQ(s.dollars, c.dollars) << c.code.toStdString();
+        EXPECT_EQ(s.historyDollars, c.dollars) << c.code.toStdString(); // cents in two digits here too
         EXPECT_NE(s.noMoney.find(c.code == "de" ? "Guthaben" : "rédit"), std::string::npos) << s.noMoney;
     }
     // A language the game is not shipped in is English.

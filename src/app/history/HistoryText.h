@@ -3,20 +3,24 @@
 #include "lifecycle/history/GameRecord.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDateTime>
 #include <QString>
 
 namespace zandor::history {
 
-// "1234" and, for a whole number of dollars or cents, "$ 12.34".
+// "1234" and, for a whole number of dollars or cents, "$ 12.34"; with the
+// decimal sign and digit grouping of the game's language ("$ 1.234,56" in
+// German; the game sets the default locale to it).
 inline QString coins(std::int64_t n) { return QString::number(n); }
 inline QString dollars(std::int64_t n)
 {
+    const QLocale locale;
     const QString sign = n < 0 ? QStringLiteral("-") : QString();
     const std::int64_t a = n < 0 ? -n : n;
-    QString text = sign + QStringLiteral("$ ") + QString::number(a / 100);
+    QString text = sign + QStringLiteral("$ ") + locale.toString(qlonglong(a / 100));
     if (a % 100)
-        text += QStringLiteral(".") + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
+        text += locale.decimalPoint() + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
     return text;
 }
 inline QString when(std::int64_t ms)
