@@ -16,6 +16,7 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHAS
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev libboost-context-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libqt6multimedia6 libpulse0 libpulse-dev python3 pulseaudio pulseaudio-utils
           dpkg-dev desktop-file-utils appstream ccache
           libxcb1-dev libxdamage-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Version.h"
+#include "core/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
         const bool qt = std::any_of(kQtOptions.begin(), kQtOptions.end(), [&](const char* o) { return a == o; });
         if (qt) {
             if (i + 1 == args.size())
-                return CommandLine{Action::Error, "option '" + a + "' needs a value", {}, {}};
+                //: A command-line error; %1 is the option as typed.
+                return CommandLine{
+                    Action::Error, Translation::fill(ZT("CommandLine", "option '%1' needs a value"), {a}), {}, {}};
             ++i;
             if (a == "-platform")
                 line.platform = args[i];
@@ -33,7 +36,13 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
             continue;
         }
         return CommandLine{Action::Error,
-                           (a.size() > 1 && a[0] == '-' ? "unknown option '" : "unexpected argument '") + a + "'", {},
+                           Translation::fill(a.size() > 1 && a[0] == '-'
+                                                 //: A command-line error; %1 is the option as typed.
+                                                 ? ZT("CommandLine", "unknown option '%1'")
+                                                 //: A command-line error; %1 is the word as typed.
+                                                 : ZT("CommandLine", "unexpected argument '%1'"),
+                                             {a}),
+                           {},
                            {}};
     }
     return line;
@@ -41,17 +50,21 @@ CommandLine CommandLine::parse(const std::vector<std::string>& args)
 
 std::string CommandLine::helpText(const std::string& program)
 {
-    return "Usage: " + program +
-           " [OPTION]\n"
-           "Zandor Slots: a five-reel, 25-line video slot machine.\n"
-           "\n"
-           "  -h, --help       show this help and exit\n"
-           "  -v, --version    show the version and exit\n"
-           "\n"
-           "Play with the mouse and the space bar; the options button holds the\n"
-           "player slots, the payout and the sound, and the menu the pay table and\n"
-           "the help. Records are kept in $XDG_CONFIG_HOME/zandorslot (by default\n"
-           "~/.config/zandorslot).\n";
+    //: The game's --help on a terminal. %1 is the program's name; keep the
+    //: options and $XDG_CONFIG_HOME/zandorslot as they are, and the lines
+    //: within 72 characters.
+    return Translation::fill(ZT("CommandLine",
+                                "Usage: %1 [OPTION]\n"
+                                "Zandor Slots: a five-reel, 25-line video slot machine.\n"
+                                "\n"
+                                "  -h, --help       show this help and exit\n"
+                                "  -v, --version    show the version and exit\n"
+                                "\n"
+                                "Play with the mouse and the space bar; the options button holds the\n"
+                                "player slots, the payout and the sound, and the menu the pay table and\n"
+                                "the help. Records are kept in $XDG_CONFIG_HOME/zandorslot (by default\n"
+                                "~/.config/zandorslot).\n"),
+                             {program});
 }
 
 std::string CommandLine::versionText(const std::string& program)

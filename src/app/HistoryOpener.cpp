@@ -1,5 +1,6 @@
 #include "HistoryOpener.h"
 
+#include "core/Translation.h"
 #include "game/Zandor.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ void HistoryOpener::open()
     }
     MainWindow& w = game_.window;
     if (!make_) {
-        w.svc.dialogs.message(kMissing, "Slots_zandor", MessageIcon::Information);
+        w.svc.dialogs.message(Translation::text("Messages", kMissing), "Slots_zandor", MessageIcon::Information);
         return;
     }
     HistoryWindowInput input;

@@ -3,6 +3,7 @@
 // the module is loaded the first time, the game window takes no input while
 // the history is open (as with the game's other windows), and the pictures of
 // the symbols and cards come from the game's own artwork.
+#include "core/Translation.h"
 #include "ArtLibrary.h"
 #include "HistoryModule.h"
 
@@ -18,7 +19,8 @@ class Zandor;
 class HistoryOpener {
 public:
     // The message when the module is missing (a broken installation).
-    static constexpr const char* kMissing = "The game history cannot be shown: a part of the game is missing.";
+    static constexpr const char* kMissing =
+        ZT_NOOP("Messages", "The game history cannot be shown: a part of the game is missing.");
 
     HistoryOpener(Zandor& game, QWidget& owner, QString module = HistoryModule::besideProgram());
     // Closes a history window still open.

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "GameWindow.h"
+#include "LanguageChooser.h"
 #include "StatisticText.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ void colour(QWidget* w, const TextStyle& style, QPalette::ColorRole text, QPalet
 
 } // namespace
 
-QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main)
+QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main, SettingsStore* languageStore)
     : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       model_(model), main_(main)
@@ -59,7 +60,17 @@ QtOptionsWindow::QtOptionsWindow(OptionsWindow& model, GameWindow& main)
         byControl_[&c] = w;
     }
     const Place& place = model_.place;
-    setFixedSize(pixels({0, 0, place.width, place.height}).size());
+    QSize size = pixels({0, 0, place.width, place.height}).size();
+    if (languageStore) {
+        // The language row under the designed window, in the window's own font.
+        const QFont font = fontOf(TextStyle{FontRole::Sans, 8.25, false, 0, Align::Left, false});
+        auto* chooser = new LanguageChooser(*languageStore, font, this);
+        const int margin = pixels({0, 0, 120, 0}).width();
+        const int row = std::max(chooser->sizeHint().height(), pixels({0, 0, 0, 360}).height());
+        chooser->setGeometry(margin, size.height(), size.width() - 2 * margin, row);
+        size.rheight() += row + margin / 2;
+    }
+    setFixedSize(size);
 
     // Placed as designed from the corner of the game's picture, within the screen.
     QPoint corner = main.mapToGlobal(design.topLeft().toPoint()) +

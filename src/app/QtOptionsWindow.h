@@ -18,10 +18,12 @@
 namespace zandor {
 
 class GameWindow;
+class SettingsStore;
 
 class QtOptionsWindow : public QDialog {
 public:
-    QtOptionsWindow(OptionsWindow& model, GameWindow& main);
+    // With a store, a row under the window chooses the game's language (kept there).
+    QtOptionsWindow(OptionsWindow& model, GameWindow& main, SettingsStore* languageStore = nullptr);
     ~QtOptionsWindow() override;
 
     // Shows the model as it stands.

@@ -1,5 +1,6 @@
 #include "WindowSystemFailure.h"
 
+#include "core/Translation.h"
 #include <QString>
 #include <QtGlobal>
 
@@ -61,16 +62,21 @@ std::string WindowSystemFailure::text(const std::string& program, const std::str
     const bool known = !name.empty() && (", " + available + ",").find(", " + name + ",") != std::string::npos;
     std::string what;
     if (!name.empty() && !available.empty() && !known)
-        what = "there is no window system '" + name + "' (given with -platform); the window systems here are: " +
-               available;
+        //: On a terminal; %1 is the window system asked for, %2 the list of those there are.
+        what = Translation::fill(ZT("CommandLine", "there is no window system '%1' (given with -platform); the window "
+                                                   "systems here are: %2"),
+                                 {name, available});
     else if (!display.empty())
-        what = "the display '" + display + "' (given with -display) cannot be reached";
+        what =
+            Translation::fill(ZT("CommandLine", "the display '%1' (given with -display) cannot be reached"), {display});
     else if (!name.empty())
-        what = "the window system '" + name + "' (given with -platform) cannot be started";
+        what = Translation::fill(ZT("CommandLine", "the window system '%1' (given with -platform) cannot be started"),
+                                 {name});
     else
-        what = "no window system could be started (is a display there? see -platform and -display)";
-    return program + ": cannot open the game window: " + what + "\nTry '" + program +
-           " --help' for more information.\n";
+        what = ZT("CommandLine", "no window system could be started (is a display there? see -platform and -display)");
+    //: On a terminal; %1 is the program's name, %2 what went wrong.
+    return Translation::fill(ZT("CommandLine", "%1: cannot open the game window: %2"), {program, what}) + "\n" +
+           Translation::fill(ZT("CommandLine", "Try '%1 --help' for more information."), {program}) + "\n";
 }
 
 } // namespace zandor

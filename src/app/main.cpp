@@ -1,5 +1,6 @@
 // Zandor Slots: the game window.
 #include "AppClock.h"
+#include "AppLanguage.h"
 #include "CommandLine.h"
 #include "Version.h"
 #include "AudioModule.h"
@@ -21,6 +22,7 @@
 #include "WindowIcon.h"
 #include "WindowSystemFailure.h"
 #include "core/SeededRandom.h"
+#include "core/Translation.h"
 #include "window/Money.h"
 #include "game/Zandor.h"
 #include "lifecycle/history/HistoryFiles.h"
@@ -49,7 +51,9 @@
 #include <malloc.h>
 
 namespace {
-constexpr const char* kAlreadyRunning = "Zandor Slots is already running.\nOnly one game can be played at a time.";
+//: A message at start when another game is open.
+constexpr const char* kAlreadyRunning =
+    ZT_NOOP("Messages", "Zandor Slots is already running.\nOnly one game can be played at a time.");
 
 // What an end of the program that bypasses the window's shut-down (the display
 // connection lost, which DisplayLoss catches before Qt ends the program; an
@@ -85,6 +89,7 @@ int main(int argc, char** argv)
     // The command line is read before any window exists, so --help and
     // --version answer on a terminal without a display.
     const std::string program = "zandor";
+    AppLanguage::use(AppLanguage::fromDesktop());
     const CommandLine line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
     case CommandLine::Action::Help:
@@ -94,8 +99,9 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::versionText(program).c_str(), stdout);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.c_str(), line.error.c_str(),
-                     program.c_str());
+        //: After a command-line error; %1 is the program's name.
+        std::fprintf(stderr, "%s: %s\n%s\n", program.c_str(), line.error.c_str(),
+                     Translation::fill(ZT("CommandLine", "Try '%1 --help' for more information."), {program}).c_str());
         return 2;
     case CommandLine::Action::Play:
         break;
@@ -116,12 +122,17 @@ int main(int argc, char** argv)
     // The player records, in the per-user configuration folder. Only one game
     // runs on them at a time: a second one would save over what the first played.
     IniSettingsStore files;
+    // The player's language from the options, else the desktop's: every text
+    // the game makes from here on is in it.
+    const QString chosenLanguage = AppLanguage::stored(files);
+    AppLanguage::use(chosenLanguage.isEmpty() ? AppLanguage::fromDesktop() : chosenLanguage);
     InstanceLock running(files.folder() + "/" + PlayerRecord::kGame);
     if (running.state() == InstanceLock::State::HeldElsewhere) {
         ShutdownSignals stop([](int) { QCoreApplication::exit(1); }); // also ends the message
         QApplication::setWindowIcon(QIcon(WindowIcon::file()));
         // The message closes the program once it is read (it is its last window).
-        dialogs.message(kAlreadyRunning, ReportingSettingsStore::kTitle, MessageIcon::Information);
+        dialogs.message(Translation::text("Messages", kAlreadyRunning), ReportingSettingsStore::kTitle,
+                        MessageIcon::Information);
         if (!QApplication::topLevelWidgets().isEmpty())
             app.exec();
         return 1;
@@ -129,9 +140,11 @@ int main(int argc, char** argv)
     // Each player slot's last games, in the per-user state folder.
     HistoryFiles historyFiles;
     historyFiles.onDamagedFile = [&dialogs](const QString& file, const QString& keptAs) {
-        const std::string text = "The game history " + file.toStdString() +
-                                 " was damaged and could not be read.\nIt has been kept as " + keptAs.toStdString() +
-                                 ", and a new history begins.";
+        //: %1 is the damaged file, %2 the name it was kept under.
+        const std::string text =
+            Translation::fill(ZT("Messages", "The game history %1 was damaged and could not be "
+                                             "read.\nIt has been kept as %2, and a new history begins."),
+                              {file.toStdString(), keptAs.toStdString()});
         onWindowThread([&dialogs, text] { dialogs.message(text, ReportingSettingsStore::kTitle, MessageIcon::Warning); });
     };
     // A game killed while it saved: its cut-off saves go, and a history that
@@ -160,7 +173,6 @@ int main(int argc, char** argv)
     // silent game loads neither until the player switches sound on.
     SoundBank bank;
     SoundChannel sound(bank, [] { return AudioModule::makePlayer(AudioModule::besideProgram()); });
-    Money::setDecimalSeparator(QLocale().decimalPoint().toStdString());
 
     Modzandor mod;
     PlayDefaults::start(mod);
@@ -180,7 +192,7 @@ int main(int argc, char** argv)
     const MemoryReport memoryReport(window.art(), bank, game.history); // with ZANDOR_MEMORY_REPORT set
     host.setWindow(window);
     host.setModel(game.window);
-    host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window); });
+    host.addDialog(OptionsWindow::kName, [&] { return new QtOptionsWindow(game.options, window, &store); });
     dialogs.setParent(&window);
     // The pay table and the about window, built over the game window when shown.
     GameDialogs gameDialogs(game, host, window);

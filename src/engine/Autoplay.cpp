@@ -1,17 +1,20 @@
 #include "Autoplay.h"
 
+#include "core/Translation.h"
 #include "SpinRequest.h"
 #include "rules/BetButtons.h"
 #include "window/MainWindow.h"
 
 namespace zandor {
 
-const char* const Autoplay::kNotice = " ..............PLEASE READ.................\r"
-                                      " When you use this function all other Functions are\r"
-                                      "   unavailable to you until you turn the Autoplay OFF \r"
-                                      " To turn Autoplay OFF Click on the Autoplayoff button.\r"
-                                      "  \r"
-                                      "  This message will not appear again";
+//: The notice shown the first time autoplay is switched on; keep its six
+//: lines (each but the last ends in a carriage return).
+const char* const Autoplay::kNotice = ZT_NOOP("Messages", " ..............PLEASE READ.................\r"
+                                                          " When you use this function all other Functions are\r"
+                                                          "   unavailable to you until you turn the Autoplay OFF \r"
+                                                          " To turn Autoplay OFF Click on the Autoplayoff button.\r"
+                                                          "  \r"
+                                                          "  This message will not appear again");
 
 void Autoplay::pressCurrentBet()
 {
@@ -30,7 +33,7 @@ void Autoplay::switchOn()
     if (readNoticeFlag)
         readNoticeFlag(st.AutoplayNoticeSeen);
     if (st.AutoplayNoticeSeen == 0)
-        w.svc.dialogs.message(kNotice, kNoticeTitle, MessageIcon::Information);
+        w.svc.dialogs.message(Translation::text("Messages", kNotice), kNoticeTitle, MessageIcon::Information);
     st.AutoplayNoticeSeen = -1;
     if (writeNoticeFlag)
         writeNoticeFlag();

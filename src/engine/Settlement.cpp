@@ -1,5 +1,6 @@
 #include "Settlement.h"
 
+#include "core/Translation.h"
 #include "ReelAnimation.h"
 #include "core/Checked.h"
 #include "features/FreeSpins.h"
@@ -144,7 +145,8 @@ void Settlement::settlePaid()
     if (st.SpinWin > 0) {
         w.t.Timerwincounter.start();
     } else {
-        c.LABWIN.setText("    No Win");
+        //: Shown in place of the win after a spin that won nothing.
+        c.LABWIN.setText("    " + ZT("MainWindow", "No Win"));
         c.lblwin.setText("");
     }
     if (st.SpinWin > 0 && st.FreeSpinsAwarded < 1 && !w.can.autoplayOn())

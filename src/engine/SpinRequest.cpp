@@ -1,5 +1,6 @@
 #include "SpinRequest.h"
 
+#include "core/Translation.h"
 #include "OutcomeDraw.h"
 #include "core/Checked.h"
 #include "features/Credits.h"
@@ -14,7 +15,7 @@ namespace zandor {
 
 namespace {
 constexpr const char* kCreditTooLarge =
-    "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.";
+    ZT_NOOP("Messages", "This spin could win more than the credit can hold. Choose a smaller bet or fewer lines.");
 } // namespace
 
 void SpinRequest::pressCurrentBet()
@@ -79,7 +80,8 @@ void SpinRequest::request(int k)
     disableForSpin();
 
     if (st.FreeSpinMode == 0) {
-        c.LABWIN.setText("          Good Luck");
+        //: Shown in place of the win while the reels spin.
+        c.LABWIN.setText("          " + ZT("MainWindow", "Good Luck"));
         c.lblwin.setText(" ");
         c.lbllast.setText(Money::coins(st.totalBet()));
         credits.refreshCredit();
@@ -124,7 +126,7 @@ bool SpinRequest::creditHoldsTheLargestWin() const
 
 void SpinRequest::refuseTooLarge()
 {
-    w.svc.dialogs.message(kCreditTooLarge, w.caption, MessageIcon::Information);
+    w.svc.dialogs.message(Translation::text("Messages", kCreditTooLarge), w.caption, MessageIcon::Information);
     giveBackControls();
 }
 

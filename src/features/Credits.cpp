@@ -1,5 +1,6 @@
 #include "Credits.h"
 
+#include "core/Translation.h"
 #include "FreeSpinBanners.h"
 #include "core/Checked.h"
 #include "engine/rules/CreditLimit.h"
@@ -13,7 +14,7 @@ constexpr std::int32_t kCoinStep = 25;                 // each second tick of th
 constexpr std::int32_t kCoinsInsert = 14 * kCoinStep;  // one press of the coins button
 constexpr std::int16_t kFirstDropTick = 2;             // the tick that drops a press's first coins
 constexpr std::int32_t kNotesInsert = 5000;
-constexpr const char* kCreditFull = "The credit cannot hold any more. Nothing was added.";
+constexpr const char* kCreditFull = ZT_NOOP("Messages", "The credit cannot hold any more. Nothing was added.");
 } // namespace
 
 void Credits::refreshCredit()
@@ -26,7 +27,7 @@ bool Credits::creditTakes(std::int32_t coins)
 {
     if (CreditLimit::canTake(w.mod.bank, coins))
         return true;
-    w.svc.dialogs.message(kCreditFull, w.caption, MessageIcon::Information);
+    w.svc.dialogs.message(Translation::text("Messages", kCreditFull), w.caption, MessageIcon::Information);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "Gamble.h"
 
+#include "core/Translation.h"
 #include "Credits.h"
 #include "Jackpots.h"
 #include "core/Checked.h"
@@ -28,7 +29,11 @@ constexpr int kSlideTo = 4800;
 constexpr int kSlideStep = 100;
 constexpr const char* kCards = "imagelistcards";
 
-std::string atRisk(std::int64_t stake) { return "At Risk  " + Money::coins(stake); }
+std::string atRisk(std::int64_t stake)
+{
+    //: The gamble's stake; %1 is a number of coins.
+    return Translation::fill(ZT("Gamble", "At Risk  %1"), {Money::coins(stake)});
+}
 
 // The field of GambleCardImage each guess handler keeps its last card in.
 int handlerField(Gamble::Guess kind) { return kind == Gamble::Guess::Red ? 1 : kind == Gamble::Guess::Black ? 2 : 3; }
@@ -68,8 +73,10 @@ void Gamble::showStake()
     auto& g = w.c.gamble;
     const std::int64_t stake = w.st.GambleStake;
     g.risklab.setText(atRisk(stake));
-    g.lblblackred.setText("Black/Red Win = " + Money::coins(2 * stake));
-    g.lblsuit.setText("Suit Win = " + Money::coins(4 * stake));
+    //: What a right guess of the colour pays; %1 is a number of coins.
+    g.lblblackred.setText(Translation::fill(ZT("Gamble", "Black/Red Win = %1"), {Money::coins(2 * stake)}));
+    //: What a right guess of the suit pays; %1 is a number of coins.
+    g.lblsuit.setText(Translation::fill(ZT("Gamble", "Suit Win = %1"), {Money::coins(4 * stake)}));
     g.lblblackred.setVisible(offered(2));
     g.lblsuit.setVisible(offered(4));
     setGuessesEnabled(true);
@@ -251,13 +258,14 @@ void Gamble::loseGuess()
     slide(g.gamblelose);
     g.lblblackred.hide();
     g.lblsuit.hide();
-    g.risklab.setText("    No Win  ");
+    //: The gamble's stake after a wrong guess: nothing is left.
+    g.risklab.setText("    " + ZT("MainWindow", "No Win") + "  ");
     setGuessesEnabled(false);
     w.doEvents();
     w.svc.scheduler.pause(kLossPauseMs);
     g.pandouble.hide();
     credits.refreshCredit();
-    c.LABWIN.setText("    No Win");
+    c.LABWIN.setText("    " + ZT("MainWindow", "No Win"));
     c.lblwin.setText(" ");
     backToGame();
 }

@@ -48,7 +48,7 @@ void GameLifecycle::load()
         record.loadPlayerRecord(mod.PlayerSlot, PlayerRecord::LoadMode::StartUp);
     });
     attempt([&] {
-        w.caption = MainWindow::kPlayerCaption + mod.currentplayer;
+        w.caption = MainWindow::playerCaption(mod.currentplayer);
         c.PANELBANK.setText(Money::coins(mod.bank));
         c.Lblcredit.setText(Money::dollars(mod.bank));
         c.lblgrand.setText(Money::dollars(mod.grand));

@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include "core/Translation.h"
 #include "LinkOpener.h"
 #include "core/Attempt.h"
 #include "window/MainWindow.h"
@@ -53,15 +54,18 @@ AboutWindow::AboutWindow(MainWindow& main, LinkOpener& opener)
       // label carries the version on the line under it.
       lblTitle(label(tree, "lblTitle", {840, 675, 2985, 240},
                      TextStyle{.font = FontRole::Sans, .points = 9, .colour = 0x3A1A6A, .align = Align::Centre},
-                     kVersion)),
+                     Translation::text("About", kVersion))),
       cmdOK(button(tree, "cmdOK", {4080, 360, 1260, 345}, "cmdOK",
-                   TextStyle{.font = FontRole::Sans, .points = 9, .colour = 0xFFFFFF, .align = Align::Centre}, "OK")),
+                   TextStyle{.font = FontRole::Sans, .points = 9, .colour = 0xFFFFFF, .align = Align::Centre},
+                   //: The button that closes the about window.
+                   ZT("About", "OK"))),
       Label2(label(tree, "Label2", {180, 960, 2175, 375},
                    TextStyle{.font = FontRole::Serif, .points = 12, .colour = 0x0000FF, .shrinkToFit = true},
-                   "See More Slots At :-")),
+                   //: Before the link to the help page.
+                   ZT("About", "See More Slots At :-"))),
       cmdweblink(button(tree, "cmdweblink", {2400, 960, 2715, 333}, "",
                         TextStyle{.font = FontRole::Sans, .points = 9, .colour = 0x202020, .align = Align::Centre},
-                        kLinkCaption)),
+                        Translation::text("About", kLinkCaption))),
       w(main), link(opener)
 {
     lblTitle.hide();
@@ -70,7 +74,8 @@ AboutWindow::AboutWindow(MainWindow& main, LinkOpener& opener)
 void AboutWindow::load()
 {
     loaded = true;
-    caption = std::string("About ") + kAppTitle;
+    //: The about window's title; %1 is the game's name.
+    caption = Translation::fill(ZT("About", "About %1"), {kAppTitle});
     place = Place{0, 0, kWidth, kDesignedHeight};
     lblTitle.hide();
 }

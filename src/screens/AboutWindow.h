@@ -4,6 +4,7 @@
 // opens it at the screen's top-left corner, showing only its top part; while
 // it is open the main window is disabled. OK (or Enter or Esc, which press it)
 // and the close box unload it and give the main window back.
+#include "core/Translation.h"
 #include "core/ControlTree.h"
 
 #include <string>
@@ -18,8 +19,10 @@ public:
     // The name the window system knows the window by.
     static constexpr const char* kName = "aboutzandor";
     static constexpr const char* kAppTitle = "slots_zandor";
-    static constexpr const char* kVersion = "Version 1.0";
-    static constexpr const char* kLinkCaption = "Zandor Slots Help";
+    //: The about window's line under the game's name.
+    static constexpr const char* kVersion = ZT_NOOP("About", "Version 1.0");
+    //: The about window's link to the game's help page.
+    static constexpr const char* kLinkCaption = ZT_NOOP("About", "Zandor Slots Help");
     // The inside of the window in twips: as designed, and its top part, which
     // is all the window shows once opened (its outer height of 1845 less the
     // caption bar).

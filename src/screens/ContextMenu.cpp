@@ -1,5 +1,6 @@
 #include "ContextMenu.h"
 
+#include "core/Translation.h"
 #include "features/Gamble.h"
 #include "lifecycle/options/DisplayModeSwitch.h"
 #include "window/MainWindow.h"
@@ -34,11 +35,13 @@ std::vector<ContextMenu::Entry> ContextMenu::entries() const
 {
     const bool large = w.svc.host.displaySwitched();
     return {
-        {Item::History, "Game history\u2026", "", enabled(Item::History), false, false},
-        {Item::PayTable, "Pay table", "", enabled(Item::PayTable), false, false},
-        {Item::Options, "Options\u2026", "", enabled(Item::Options), false, false},
-        {Item::FullWindow, "Full window", "F11", enabled(Item::FullWindow), large, true},
-        {Item::Quit, "Quit", "", enabled(Item::Quit), false, true},
+        //: The right-click menu of the main window; an ellipsis ends an entry that opens a window.
+        {Item::History, ZT("Menu", "Game history\u2026"), "", enabled(Item::History), false, false},
+        {Item::PayTable, ZT("Menu", "Pay table"), "", enabled(Item::PayTable), false, false},
+        {Item::Options, ZT("Menu", "Options\u2026"), "", enabled(Item::Options), false, false},
+        //: The game's window over the whole screen (a check mark shows it is on).
+        {Item::FullWindow, ZT("Menu", "Full window"), "F11", enabled(Item::FullWindow), large, true},
+        {Item::Quit, ZT("Menu", "Quit"), "", enabled(Item::Quit), false, true},
     };
 }
 

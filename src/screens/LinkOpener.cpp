@@ -1,12 +1,13 @@
 #include "LinkOpener.h"
 
+#include "core/Translation.h"
 #include "core/Attempt.h"
 
 namespace zandor {
 
 std::string LinkOpener::failureText(const std::string& address, int error)
 {
-    return kFailure + address + "\r\n\r\n" + std::to_string(error);
+    return Translation::text("About", kFailure) + address + "\r\n\r\n" + std::to_string(error);
 }
 
 bool LinkOpener::openLink(const std::string& address)

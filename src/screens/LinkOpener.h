@@ -3,6 +3,7 @@
 // handler while the pointer shows the hourglass. When the handler cannot be
 // reached the player is told which address could not be opened, and the
 // system's error number.
+#include "core/Translation.h"
 #include "window/Services.h"
 
 #include <string>
@@ -11,7 +12,8 @@ namespace zandor {
 
 class LinkOpener {
 public:
-    static constexpr const char* kFailure = "error Opening Link to ";
+    //: A message when the browser cannot be started; the address and an error number follow.
+    static constexpr const char* kFailure = ZT_NOOP("About", "error Opening Link to ");
     static constexpr const char* kFailureTitle = "ExecuteLink";
     // The whole message: kFailure, the address, two line breaks and the error number.
     static std::string failureText(const std::string& address, int error);

@@ -1,5 +1,6 @@
 #include "PayFigures.h"
 
+#include "core/Translation.h"
 #include "engine/rules/PayTable.h"
 #include "features/rules/FreeSpinRules.h"
 
@@ -30,7 +31,9 @@ std::vector<std::string> PayPlate::lines() const
             out.push_back(std::to_string(f.count) + " - " + std::to_string(f.value) + "x");
             break;
         case Kind::FreeGames:
-            out.push_back(std::to_string(f.count) + " SCATTERS - " + std::to_string(f.value) + " GAMES");
+            //: A line of the pay table: %1 scatter symbols award %2 free games.
+            out.push_back(Translation::fill(ZT("PayTable", "%1 SCATTERS - %2 GAMES"),
+                                            {std::to_string(f.count), std::to_string(f.value)}));
             break;
         }
     }

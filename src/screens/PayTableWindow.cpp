@@ -1,5 +1,6 @@
 #include "PayTableWindow.h"
 
+#include "core/Translation.h"
 #include "PayFigures.h"
 #include "core/Attempt.h"
 #include "window/MainWindow.h"
@@ -42,7 +43,8 @@ Control& makeOneCreditNote(ControlTree& tree)
     Control& c = tree.add("lblonecredit", 0, ControlKind::Label);
     c.setPlace({1500, 600, 4470, 150});
     c.setStyle(TextStyle{.font = FontRole::Sans, .points = 5.25, .colour = 0xF4E8FF, .align = Align::Centre, .shrinkToFit = true});
-    c.setText("SYMBOL PAYS FOR 1X CREDIT BET ON THE LINE");
+    //: Above the pay table's figures: what each symbol pays for one coin bet on a line.
+    c.setText(ZT("PayTable", "SYMBOL PAYS FOR 1X CREDIT BET ON THE LINE"));
     return c;
 }
 
@@ -53,7 +55,8 @@ Control& makeClose(ControlTree& tree)
     c.setStretch(true);
     c.setPicture(PictureRef{"btnunloadpays", 0, 0});
     c.setStyle(TextStyle{.font = FontRole::Sans, .points = 10.5, .colour = 0xFFFFFF, .align = Align::Centre});
-    c.setText("CLOSE");
+    //: The button that closes the pay table.
+    c.setText(ZT("PayTable", "CLOSE"));
     return c;
 }
 
@@ -68,7 +71,7 @@ PayTableWindow::PayTableWindow(MainWindow& main)
 void PayTableWindow::load()
 {
     loaded = true;
-    caption = kCaption;
+    caption = Translation::text("PayTable", kCaption);
     place = Place{0, 0, kWidth, kHeight};
     int i = 1;
     for (const PayPlate& plate : PayFigures::plates()) {

@@ -5,6 +5,7 @@
 // corner; while it is open the main window is disabled. Closing it (the CLOSE
 // button, which Esc presses, or its close box) gives the main window back and
 // unloads it; it is filled anew at the next opening.
+#include "core/Translation.h"
 #include "core/ControlArray.h"
 #include "core/ControlTree.h"
 
@@ -18,7 +19,7 @@ class PayTableWindow {
 public:
     // The name the window system knows the window by.
     static constexpr const char* kName = "zandorpays";
-    static constexpr const char* kCaption = "ZANDOR PAYTABLE";
+    static constexpr const char* kCaption = ZT_NOOP("PayTable", "ZANDOR PAYTABLE");
     // The window's inside, in twips: the picture's 498 by 500 pixels.
     static constexpr int kWidth = 7470, kHeight = 7500;
 

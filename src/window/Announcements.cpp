@@ -1,5 +1,6 @@
 #include "Announcements.h"
 
+#include "core/Translation.h"
 #include "Money.h"
 
 namespace zandor {
@@ -42,29 +43,46 @@ std::string Announcements::jackpotTier() const
     return frame >= 5 ? "Major" : "Minor";
 }
 
+namespace {
+// The sentence of a jackpot won, by its tier's name.
+std::string jackpotWon(const std::string& tier)
+{
+    if (tier == "Grand")
+        return ZT("Announcements", "Grand jackpot won.");
+    if (tier == "Major")
+        return ZT("Announcements", "Major jackpot won.");
+    return ZT("Announcements", "Minor jackpot won.");
+}
+} // namespace
+
 std::string Announcements::check()
 {
     const Look now = look();
     const Look was = last_;
     std::string out;
     if (now.settled && !was.settled && w_.st.SpinWin > 0)
-        say(out, "Win " + Money::coins(w_.st.SpinWin) + ".");
+        //: Spoken by the screen reader after a winning spin; %1 is a number of coins.
+        say(out, Translation::fill(ZT("Announcements", "Win %1."), {Money::coins(w_.st.SpinWin)}));
     if (now.freeSpins && !was.freeSpins)
-        say(out, "Free spins: " + std::to_string(w_.st.FreeSpinsAwarded) + ".");
+        //: Spoken when free spins are won; %1 is how many.
+        say(out, Translation::fill(ZT("Announcements", "Free spins: %1."), {std::to_string(w_.st.FreeSpinsAwarded)}));
     if (!now.freeSpins && was.freeSpins)
-        say(out, "Free spins over, feature win " + Money::coins(w_.st.FeatureWin) + ".");
+        //: Spoken when the free spins end; %1 is what they won in coins.
+        say(out, Translation::fill(ZT("Announcements", "Free spins over, feature win %1."),
+                                   {Money::coins(w_.st.FeatureWin)}));
     if (now.jackpotRun && !was.jackpotRun)
-        say(out, "Mystery jackpot.");
+        say(out, ZT("Announcements", "Mystery jackpot."));
     if (now.jackpotWon && !was.jackpotWon)
-        say(out, jackpotTier() + " jackpot won.");
+        say(out, jackpotWon(jackpotTier()));
     if (now.cards != was.cards && now.gambleResult) {
         if (w_.c.gamble.gamblewin.shown())
-            say(out, "Gamble won. " + trimmed(w_.c.gamble.risklab.text()) + ".");
+            //: Spoken after a right guess; %1 is the gamble's stake as shown ("At Risk  100").
+            say(out, Translation::fill(ZT("Announcements", "Gamble won. %1."), {trimmed(w_.c.gamble.risklab.text())}));
         else
-            say(out, "Gamble lost.");
+            say(out, ZT("Announcements", "Gamble lost."));
     }
     if (now.noMoney && !was.noMoney)
-        say(out, "Not enough credit for this bet.");
+        say(out, ZT("Announcements", "Not enough credit for this bet."));
     last_ = now;
     // A card drawn whose result is not on screen yet is told once it is.
     if (now.cards != was.cards && !now.gambleResult)

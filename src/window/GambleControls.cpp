@@ -1,5 +1,7 @@
 #include "GambleControls.h"
 
+#include "core/Translation.h"
+
 #include <string>
 
 namespace zandor {
@@ -15,13 +17,13 @@ TextStyle serif(double points, std::uint32_t colour, Align align = Align::Left)
 }
 
 Control& picture(ControlTree& t, const std::string& name, Place p, Control& parent, PictureRef pic,
-                 const char* tip = nullptr, int index = 0)
+                 const std::string& tip = {}, int index = 0)
 {
     Control& c = t.add(name, index, ControlKind::Image, &parent);
     c.setPlace(p);
     c.setStretch(true);
     c.setPicture(std::move(pic));
-    if (tip)
+    if (!tip.empty())
         c.setTooltip(tip);
     return c;
 }
@@ -47,7 +49,9 @@ ControlArray suitButtons(ControlTree& t, Control& parent)
 {
     constexpr std::array<Place, 4> places{{{240, 1080, 810, 810}, {2680, 1080, 810, 810},
                                            {240, 2640, 810, 810}, {2680, 2640, 810, 810}}};
-    constexpr std::array<const char*, 4> tips{"Bet on Hearts", "Bet on Clubs", "Bet on Diamonds", "Bet on Spades"};
+    //: The gamble's suit buttons: the next card's suit pays four times the stake.
+    const std::array<std::string, 4> tips{ZT("Gamble", "Bet on Hearts"), ZT("Gamble", "Bet on Clubs"),
+                                          ZT("Gamble", "Bet on Diamonds"), ZT("Gamble", "Bet on Spades")};
     ControlArray a;
     for (int i = 1; i <= 4; ++i)
         a.append(picture(t, "suitbet", places[i - 1], parent, PictureRef{"imagelistcards", 5 + i, 0}, tips[i - 1], i));
@@ -58,8 +62,9 @@ ControlArray historyButtons(ControlTree& t, Control& parent)
 {
     ControlArray a;
     for (int i = 1; i <= 5; ++i) {
-        Control& c = picture(t, "historypic", {GambleControls::kHistoryLeft[i - 1], GambleControls::kHistoryTop, 495, 495},
-                             parent, PictureRef{}, nullptr, i);
+        Control& c =
+            picture(t, "historypic", {GambleControls::kHistoryLeft[i - 1], GambleControls::kHistoryTop, 495, 495},
+                    parent, PictureRef{}, {}, i);
         c.hide();
         a.append(c);
     }
@@ -73,19 +78,23 @@ GambleControls::GambleControls(ControlTree& t)
       risklab(label(t, "risklab", {480, 45, 3120, 480}, serif(18, kGold, Align::Centre), pandouble)),
       lblsuit(label(t, "lblsuit", {240, 525, 3600, 300}, serif(12, kWhite), pandouble)),
       lblblackred(label(t, "lblblackred", {240, 750, 3600, 300}, serif(12, kWhite), pandouble)),
-      piccardholder(picture(t, "piccardholder", {1080, 1080, 1560, 2355}, pandouble, PictureRef{"imagelistcards", 5, 0})),
-      suitbet(suitButtons(t, pandouble)),
-      betred(picture(t, "betred", {60, 3480, 990, 450}, pandouble, PictureRef{"betred", 0, 0}, "Bet on Red")),
+      piccardholder(
+          picture(t, "piccardholder", {1080, 1080, 1560, 2355}, pandouble, PictureRef{"imagelistcards", 5, 0})),
+      suitbet(suitButtons(t, pandouble)), betred(picture(t, "betred", {60, 3480, 990, 450}, pandouble,
+                                                         PictureRef{"betred", 0, 0}, ZT("Gamble", "Bet on Red"))),
       cancelbet(picture(t, "cancelbet", {1100, 3480, 1530, 450}, pandouble, PictureRef{"cancelbet", 0, 0},
-                        "Chicken out and take win")),
-      betblack(picture(t, "betblack", {2680, 3480, 1260, 450}, pandouble, PictureRef{"betblack", 0, 0}, "Bet on Black")),
+                        //: The gamble's button that stops gambling and keeps the stake.
+                        ZT("Gamble", "Chicken out and take win"))),
+      betblack(picture(t, "betblack", {2680, 3480, 1260, 450}, pandouble, PictureRef{"betblack", 0, 0},
+                       ZT("Gamble", "Bet on Black"))),
       historypic(historyButtons(t, pandouble)),
       Lblpasthistory(label(t, "Lblpasthistory", {600, 4440, 3000, 300}, serif(10, kWhite), pandouble)),
       gamblewin(picture(t, "gamblewin", {705, 5000, 2250, 450}, pandouble, PictureRef{"gamblewin", 0, 0})),
       gamblelose(picture(t, "gamblelose", {720, 5000, 2250, 450}, pandouble, PictureRef{"gamblelose", 0, 0}))
 {
     lblsuit.hide();
-    Lblpasthistory.setText("past history");
+    //: The caption under the gamble's last five cards.
+    Lblpasthistory.setText(ZT("Gamble", "past history"));
     gamblewin.hide();
     gamblelose.hide();
 }

@@ -1,6 +1,7 @@
 #include "MainControls.h"
 
 #include "Cells.h"
+#include "core/Translation.h"
 
 #include <string>
 
@@ -118,8 +119,8 @@ ControlArray makeMarkers(ControlTree& t)
     return a;
 }
 
-ControlArray makePictures(ControlTree& t, const std::string& name, Control& panel,
-                          std::initializer_list<Place> places, std::initializer_list<const char*> tips)
+ControlArray makePictures(ControlTree& t, const std::string& name, Control& panel, std::initializer_list<Place> places,
+                          std::initializer_list<std::string> tips)
 {
     ControlArray a;
     int i = 1;
@@ -170,17 +171,15 @@ Control& panel(ControlTree& t)
     Control& p = t.add("panfreespin", 0, ControlKind::PictureBox);
     p.setPlace({0, MainLayout::kPanelTop, MainLayout::kWidth, MainLayout::kHeight - MainLayout::kPanelTop});
     p.setPicture(PictureRef{"panel", 0, 0});
-    p.setTooltip("For ease  use SPACE BAR to spin reels");
+    //: The tooltip of the panel of buttons below the reels.
+    p.setTooltip(ZT("MainWindow", "For ease  use SPACE BAR to spin reels"));
     return p;
 }
 
 } // namespace
 
 MainControls::MainControls(ControlTree& t)
-    : tree(t),
-      Lineflash(makeLineflash(t)),
-      flasher(makeReels(t, Picture, reel, reelFree)),
-      lin(makeMarkers(t)),
+    : tree(t), Lineflash(makeLineflash(t)), flasher(makeReels(t, Picture, reel, reelFree)), lin(makeMarkers(t)),
       PANELBANK(label(t, "PANELBANK", {2358, 130, 1230, 330}, fitting(sans(12, kYellow, Align::Left, true)))),
       Lblcredit(label(t, "Lblcredit", {3588, 150, 1095, 330}, fitting(sans(9.75, kWhite)))),
       LABWIN(label(t, "LABWIN", {5638, 130, 1400, 330}, sans(12, kYellow, Align::Centre, true))),
@@ -191,26 +190,37 @@ MainControls::MainControls(ControlTree& t)
       Lblcurrentwin(label(t, "Lblcurrentwin", {9738, 150, 1200, 330}, sans(12, kYellow, Align::Centre))),
       lblgrand(label(t, "lblgrand", {3075, 500, 1500, 330}, sans(12, kGold))),
       lblmajor(label(t, "lblmajor", {6437, 500, 1500, 330}, sans(12, kGold))),
-      lblminor(label(t, "lblminor", {9789, 500, 1500, 330}, sans(12, kGold))),
-      jackpotframe(jackpotFrame(t)),
+      lblminor(label(t, "lblminor", {9789, 500, 1500, 330}, sans(12, kGold))), jackpotframe(jackpotFrame(t)),
       jackpotpicture(instance(t, "jackpotpicture", "jackpotwin", {1800, 2600, 6300, 1500}, &jackpotframe)),
       jackpotball11(instance(t, "jackpotball11", "jackpotball1", {0, 0, kBallWidth, kBallHeight}, &jackpotframe)),
       jackpotball21(instance(t, "jackpotball21", "jackpotball2", {0, 0, kBallWidth, kBallHeight}, &jackpotframe)),
       jackpotball31(instance(t, "jackpotball31", "jackpotball3", {0, 0, kBallWidth, kBallHeight}, &jackpotframe)),
-      panfreespin(panel(t)),
-      payline(makePictures(t, "payline", panfreespin,
-                           {{620, 180, 915, 615}, {1575, 180, 900, 630}, {2520, 180, 885, 615},
-                            {3490, 180, 840, 630}, {4455, 180, 840, 630}},
-                           {"Play 1 line", "play 5 lines", "play 10 lines", "play 15 lines", "play ALL lines"})),
+      panfreespin(panel(t)), payline(makePictures(t, "payline", panfreespin,
+                                                  {{620, 180, 915, 615},
+                                                   {1575, 180, 900, 630},
+                                                   {2520, 180, 885, 615},
+                                                   {3490, 180, 840, 630},
+                                                   {4455, 180, 840, 630}},
+                                                  //: The tooltips of the five line buttons.
+                                                  {ZT("MainWindow", "Play 1 line"), ZT("MainWindow", "play 5 lines"),
+                                                   ZT("MainWindow", "play 10 lines"), ZT("MainWindow", "play 15 lines"),
+                                                   //: The tooltip of the button that plays all 25 lines.
+                                                   ZT("MainWindow", "play ALL lines")})),
       autoplayon(image(t, "autoplayon", {5380, 180, 840, 630}, &panfreespin)),
       autoplayoff(image(t, "autoplayoff", {6345, 180, 855, 615}, &panfreespin)),
       doublebutton(image(t, "doublebutton", {8640, 180, 1260, 630}, &panfreespin)),
       btnoptions(image(t, "btnoptions", {7380, 180, 900, 630}, &panfreespin)),
       pplay(makePictures(t, "pplay", panfreespin,
-                         {{465, 810, 900, 660}, {1460, 810, 900, 660}, {2440, 810, 900, 660},
-                          {3430, 810, 900, 660}, {4440, 810, 900, 660}, {5400, 810, 900, 660}},
-                         {"Bet 1 coin per line", "Bet 2 coins per line", "Bet 3 coins per line",
-                          "Bet 5 coins per line", "", "Bet 20 coins per line"})),
+                         {{465, 810, 900, 660},
+                          {1460, 810, 900, 660},
+                          {2440, 810, 900, 660},
+                          {3430, 810, 900, 660},
+                          {4440, 810, 900, 660},
+                          {5400, 810, 900, 660}},
+                         //: The tooltips of the six bet buttons, each of which also spins.
+                         {ZT("MainWindow", "Bet 1 coin per line"), ZT("MainWindow", "Bet 2 coins per line"),
+                          ZT("MainWindow", "Bet 3 coins per line"), ZT("MainWindow", "Bet 5 coins per line"),
+                          std::string(), ZT("MainWindow", "Bet 20 coins per line")})),
       coinsin(image(t, "coinsin", {6540, 810, 900, 660}, &panfreespin)),
       notes(image(t, "notes", {7530, 810, 1080, 660}, &panfreespin)),
       dollar1(image(t, "dollar", {10680, 0, 1320, 1320}, &panfreespin)),
@@ -220,26 +230,25 @@ MainControls::MainControls(ControlTree& t)
       freespinscompleted1(instance(t, "freespinscompleted1", "freespinscompleted", {500, 7400, 8655, 1095})),
       spinsleft(label(t, "spinsleft", {9000, 7785, 1500, 700},
                       TextStyle{FontRole::Fat, 27.75, true, kYellow, Align::Left, true})),
-      pannomoney(t.add("pannomoney", 0, ControlKind::Panel)),
-      takewin(image(t, "takewin", {9942, 7440, 1575, 735})),
+      pannomoney(t.add("pannomoney", 0, ControlKind::Panel)), takewin(image(t, "takewin", {9942, 7440, 1575, 735})),
       Btnreturn2game(image(t, "Btnreturn2game", {1200, 7250, 9060, 1260})),
-      Image2(image(t, "Image2", {0, 0, 953, 930})),
-      btnopenmenu(image(t, "btnopenmenu", {11039, 0, 964, 980})),
-      menupic(menu(t)),
-      about(pictureButton(t, "about", {120, 120, 1560, 510}, &menupic)),
+      Image2(image(t, "Image2", {0, 0, 953, 930})), btnopenmenu(image(t, "btnopenmenu", {11039, 0, 964, 980})),
+      menupic(menu(t)), about(pictureButton(t, "about", {120, 120, 1560, 510}, &menupic)),
       mnuviewpaytable(pictureButton(t, "mnuviewpaytable", {120, 720, 1560, 510}, &menupic)),
       viewpaylines(pictureButton(t, "viewpaylines", {120, 1320, 1560, 510}, &menupic)),
-      xit(pictureButton(t, "xit", {120, 1920, 1560, 510}, &menupic)),
-      play(t, "play", 6, ControlKind::Hidden),
-      gamble(t)
+      xit(pictureButton(t, "xit", {120, 1920, 1560, 510}, &menupic)), play(t, "play", 6, ControlKind::Hidden), gamble(t)
 {
-    pplay(5).setTag("Bet 10 coins per line");
-    Image2.setTooltip("EXIT GAME");
-    autoplayon.setTooltip("Turn autoplay ON");
-    autoplayoff.setTooltip("Turn autoplay OFF");
-    coinsin.setTooltip("Insert COINS");
-    notes.setTooltip("Insert NOTES");
-    doublebutton.setTooltip("Gamble your win");
+    //: The name the screen reader gives the bet button of 10 coins (it has no tooltip).
+    pplay(5).setTag(ZT("MainWindow", "Bet 10 coins per line"));
+    Image2.setTooltip(ZT("MainWindow", "EXIT GAME"));
+    autoplayon.setTooltip(ZT("MainWindow", "Turn autoplay ON"));
+    autoplayoff.setTooltip(ZT("MainWindow", "Turn autoplay OFF"));
+    //: The button that adds coins to the credit.
+    coinsin.setTooltip(ZT("MainWindow", "Insert COINS"));
+    //: The button that adds bank notes to the credit.
+    notes.setTooltip(ZT("MainWindow", "Insert NOTES"));
+    //: The button that opens the gamble on the last win.
+    doublebutton.setTooltip(ZT("MainWindow", "Gamble your win"));
     doublebutton.setEnabled(false);
     dollar1.hide();
     halfcoin1.hide();
@@ -251,8 +260,9 @@ MainControls::MainControls(ControlTree& t)
     pannomoney.setPlace({1440, 2880, 9405, 2220});
     pannomoney.setPicture(PictureRef{"pannomoney", 0, 0});
     pannomoney.setStyle(TextStyle{FontRole::Comic, 14, true, 0xFFFFFF, Align::Centre, false});
-    pannomoney.setText("Not enough credit for this bet !, reduce your bet or click the \"Coins  or Notes Button \" "
-                       "for more credit.");
+    //: The message over the reels when the credit is below the bet.
+    pannomoney.setText(ZT("MainWindow", "Not enough credit for this bet !, reduce your bet or click the \"Coins  or "
+                                        "Notes Button \" for more credit."));
     pannomoney.hide();
     jackpotpicture.setPicture("jackpotwin", 1);
     spinsleft.hide();

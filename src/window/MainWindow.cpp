@@ -2,8 +2,15 @@
 
 #include "MainFocus.h"
 #include "PlayDefaults.h"
+#include "core/Translation.h"
 
 namespace zandor {
+
+std::string MainWindow::playerCaption(const std::string& name)
+{
+    //: The main window's title before the current player's name.
+    return ZT("MainWindow", "Current Player") + "       " + name;
+}
 
 MainWindow::MainWindow(Services services, Modzandor& module) : svc(services), mod(module), c(tree), t(svc.scheduler)
 {

@@ -38,8 +38,8 @@ public:
     PlayerActions can{*this};
 
     std::string caption = "Slots_Zandor";
-    // The caption's words before the current player's name.
-    static constexpr const char* kPlayerCaption = "Current Player       ";
+    // The caption that names the current player: "Current Player       BOB".
+    static std::string playerCaption(const std::string& name);
     // The window takes no mouse or keyboard input, and cannot be closed by the
     // player, while this is off (another window of the game is open over it).
     bool enabled = true;

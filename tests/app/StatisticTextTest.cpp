@@ -22,6 +22,11 @@ TEST(StatisticTextTest, TheWordsAndTheNumberComeApartAndOtherTextsStayWhole)
         {"40", std::nullopt},
         {"Player9", std::nullopt}, // a number that runs into its words is part of them
         {"", std::nullopt},
+        // Numbers grouped in the player's language stay whole.
+        {"Spiele            12.345", std::pair<std::string, std::string>{"Spiele", "12.345"}},
+        {"Gain/Perte           -1\u202f234", std::pair<std::string, std::string>{"Gain/Perte", "-1\u202f234"}},
+        {"Jackpots Grand     ", std::nullopt},
+        {"Total misé\u00a0", std::nullopt}, // accented words with no number
     };
     for (const Case& c : cases) {
         const auto got = StatisticText::split(c.text);

@@ -4,6 +4,7 @@
 // the spins-left banner, the completed banner with the take-win button) and a
 // mystery jackpot (the bells swinging, the ball running, the won tier). The game
 // runs on a virtual clock with chosen outcomes.
+#include "app/AppLanguage.h"
 #include "app/GameWindow.h"
 #include "core/MemorySettingsStore.h"
 #include "core/ChosenRandom.h"
@@ -130,6 +131,8 @@ void jackpot(Shots& s)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the game would be.
+    zandor::AppLanguage::use(zandor::AppLanguage::fromDesktop());
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("feature-shots");
     QDir().mkpath(dir);
     Shots shots(dir);

@@ -4,6 +4,7 @@
 // lines, the payline viewer with two paylines and the game given back, and a free
 // spin's wild wearing its multiplier's badge. The game runs on a virtual clock
 // with chosen outcomes.
+#include "app/AppLanguage.h"
 #include "app/GameWindow.h"
 #include "core/MemorySettingsStore.h"
 #include "core/ChosenRandom.h"
@@ -134,6 +135,8 @@ void badge(Shots& s)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the game would be.
+    zandor::AppLanguage::use(zandor::AppLanguage::fromDesktop());
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("presentation-shots");
     QDir().mkpath(dir);
     Shots shots(dir);

@@ -3,6 +3,7 @@
 #include "ChartAxes.h"
 #include "HistoryText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtCharts/QChart>
@@ -39,13 +40,13 @@ CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) :
             played_.push_back(i);
     const int count = static_cast<int>(played_.size());
     auto* credit = new QLineSeries;
-    credit->setName(QStringLiteral("Credit after each game"));
+    credit->setName(QCoreApplication::translate("History", "Credit after each game"));
     credit->setPen(QPen(kCredit, 2.2));
     auto* inserted = new QLineSeries;
-    inserted->setName(QStringLiteral("Coins inserted (running total, right)"));
+    inserted->setName(QCoreApplication::translate("History", "Coins inserted (running total, right)"));
     inserted->setPen(QPen(kInserted, 1.6, Qt::DashLine));
     marker_ = new QScatterSeries;
-    marker_->setName(QStringLiteral("Game shown"));
+    marker_->setName(QCoreApplication::translate("History", "Game shown"));
     marker_->setMarkerSize(11);
     marker_->setColor(Qt::white);
     marker_->setBorderColor(kCredit);
@@ -82,18 +83,19 @@ CreditChart::CreditChart(const std::deque<GameRecord>& games, QWidget* parent) :
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
     x->setTickInterval(games1.step);
-    x->setTitleText(count > 0 ? QStringLiteral("Games (the last %1 of this slot)").arg(count) : QStringLiteral("Games"));
+    x->setTitleText(count > 0 ? QCoreApplication::translate("History", "Games (the last %1 of this slot)").arg(count)
+                              : QCoreApplication::translate("History", "Games"));
     const AxisScale coins = creditScale(low, high);
     auto* y = new QValueAxis;
     y->setRange(coins.low, coins.high);
     y->setTickCount(coins.ticks);
-    y->setTitleText(QStringLiteral("Credit"));
+    y->setTitleText(QCoreApplication::translate("History", "Credit"));
     const AxisScale put = creditScale(0, most);
     auto* right = new QValueAxis;
     right->setRange(put.low, put.high);
     right->setTickCount(put.ticks);
     right->setGridLineVisible(false);
-    right->setTitleText(QStringLiteral("Inserted"));
+    right->setTitleText(QCoreApplication::translate("History", "Inserted"));
     for (QValueAxis* a : {x, y, right}) {
         a->setLabelFormat(QString::fromLatin1(kAxisLabelFormat));
         a->setLabelsColor(kLabel);
@@ -162,15 +164,19 @@ void CreditChart::mouseMoveEvent(QMouseEvent* e)
         return placeTip(e->position().toPoint());
     tipFor_ = number;
     const GameRecord& g = game(number);
-    QString tip = QStringLiteral("<b>Game %1</b> &middot; %2<br>").arg(number).arg(history::when(g.time));
-    tip += QStringLiteral("Bet %1, won %2<br>").arg(g.bet()).arg(history::totalWin(g));
+    QString tip =
+        QCoreApplication::translate("History", "<b>Game %1</b> &middot; %2<br>").arg(number).arg(history::when(g.time));
+    tip += QCoreApplication::translate("History", "Bet %1, won %2<br>").arg(g.bet()).arg(history::totalWin(g));
     if (g.jackpotTier >= 0)
-        tip += history::tierName(g.jackpotTier) + QStringLiteral(" jackpot %1<br>").arg(g.jackpot);
+        //: %1 is the jackpot's tier (GRAND, MAJOR, MINOR), %2 what it paid in coins.
+        tip += QCoreApplication::translate("History", "%1 jackpot %2<br>")
+                   .arg(history::tierName(g.jackpotTier))
+                   .arg(g.jackpot);
     if (!g.freeSpins.empty())
-        tip += QStringLiteral("Free spins: %1 played<br>").arg(g.freeSpins.size());
+        tip += QCoreApplication::translate("History", "Free spins: %1 played<br>").arg(g.freeSpins.size());
     if (g.coinsIn > 0)
-        tip += QStringLiteral("Coins inserted before it: %1<br>").arg(g.coinsIn);
-    tip += QStringLiteral("Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter);
+        tip += QCoreApplication::translate("History", "Coins inserted before it: %1<br>").arg(g.coinsIn);
+    tip += QCoreApplication::translate("History", "Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter);
     tip_->setText(tip);
     tip_->adjustSize();
     placeTip(e->position().toPoint());

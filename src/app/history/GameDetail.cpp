@@ -2,6 +2,7 @@
 
 #include "HistoryText.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -80,37 +81,44 @@ int GameDetail::draw(QPainter* p) const
         p->drawText(QRect(x, top, w, h), flags, s);
     };
     if (!game_) {
-        text(kMargin, y, width - 2 * kMargin, 40, QStringLiteral("No game has been played in this slot yet."), textFont(11), kDim);
+        text(kMargin, y, width - 2 * kMargin, 40,
+             QCoreApplication::translate("History", "No game has been played in this slot yet."), textFont(11), kDim);
         return y + 40;
     }
     const GameRecord& g = *game_;
     if (g.isInsert()) {
-        text(kMargin, y, width, 24, QStringLiteral("Inserted"), textFont(14, true), kGold);
+        text(kMargin, y, width, 24, QCoreApplication::translate("History", "Inserted"), textFont(14, true), kGold);
         text(kMargin, y, width - 2 * kMargin, 24, when(g.time), textFont(10), kDim, Qt::AlignRight | Qt::AlignVCenter);
         y += 28;
-        text(kMargin, y, width, 20, QStringLiteral("%1 coins (%2) put in").arg(g.coinsIn).arg(dollars(g.coinsIn)),
+        text(kMargin, y, width, 20,
+             QCoreApplication::translate("History", "%1 coins (%2) put in").arg(g.coinsIn).arg(dollars(g.coinsIn)),
              textFont(10, true), kText);
         y += 24;
-        text(kMargin, y, width, 20, QStringLiteral("Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter),
+        text(kMargin, y, width, 20,
+             QCoreApplication::translate("History", "Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter),
              textFont(10), kText);
         return y + 24 + kMargin;
     }
 
     // When, the bet and the credit.
-    text(kMargin, y, width, 24, QStringLiteral("Game %1").arg(number_), textFont(14, true), kGold);
+    text(kMargin, y, width, 24, QCoreApplication::translate("History", "Game %1").arg(number_), textFont(14, true),
+         kGold);
     text(kMargin, y, width - 2 * kMargin, 24, when(g.time), textFont(10), kDim, Qt::AlignRight | Qt::AlignVCenter);
     y += 28;
     text(kMargin, y, width, 20,
-         QStringLiteral("Bet %1   (%2 %3 \u00d7 %4 %5)")
+         QCoreApplication::translate("History", "Bet %1   (%2 %3 \u00d7 %4 %5)")
              .arg(g.bet())
              .arg(g.lines)
-             .arg(g.lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+             .arg(g.lines == 1 ? QCoreApplication::translate("History", "line")
+                               : QCoreApplication::translate("History", "lines"))
              .arg(g.coinsPerLine)
-             .arg(g.coinsPerLine == 1 ? QStringLiteral("coin") : QStringLiteral("coins")),
+             .arg(g.coinsPerLine == 1 ? QCoreApplication::translate("History", "coin")
+                                      : QCoreApplication::translate("History", "coins")),
          textFont(10, true), kText);
-    QString credit = QStringLiteral("Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter);
+    QString credit =
+        QCoreApplication::translate("History", "Credit %1 \u2192 %2").arg(g.creditBefore).arg(g.creditAfter);
     if (g.coinsIn > 0)
-        credit = QStringLiteral("Inserted %1   ").arg(g.coinsIn) + credit;
+        credit = QCoreApplication::translate("History", "Inserted %1   ").arg(g.coinsIn) + credit;
     text(kMargin, y, width - 2 * kMargin, 20, credit, textFont(10), kText, Qt::AlignRight | Qt::AlignVCenter);
     y += 28;
 
@@ -133,7 +141,9 @@ int GameDetail::draw(QPainter* p) const
     const int x = well.right() + 20;
     int ly = y;
     const std::int64_t won = g.spin.win;
-    text(x, ly, width - x, 26, won > 0 ? QStringLiteral("Win %1").arg(won) : QStringLiteral("No win"),
+    text(x, ly, width - x, 26,
+         won > 0 ? QCoreApplication::translate("History", "Win %1").arg(won)
+                 : QCoreApplication::translate("History", "No win"),
          textFont(14, true), won > 0 ? kGold : kDim);
     ly += 30;
     std::int64_t linesPaid = 0;
@@ -145,7 +155,7 @@ int GameDetail::draw(QPainter* p) const
     for (int i = 0; i < lineCount; ++i) {
         const auto& l = g.spin.lines[i];
         const int lx = x + (i / rows) * kLineWidth, top = ly + (i % rows) * kRow;
-        text(lx, top, 58, 22, QStringLiteral("Line %1").arg(l.line), textFont(10), kText);
+        text(lx, top, 58, 22, QCoreApplication::translate("History", "Line %1").arg(l.line), textFont(10), kText);
         picture(p, symbolId(l.symbol), QRect(lx + 58, top, 22, 22));
         text(lx + 84, top, kLineWidth - 84, 22, QStringLiteral("\u00d7%1  %2").arg(l.count).arg(l.pay), textFont(10), kText);
     }
@@ -155,7 +165,10 @@ int GameDetail::draw(QPainter* p) const
     if (g.spin.scatters >= 2 && g.spin.win > linesPaid) {
         picture(p, QStringLiteral("scatter"), QRect(x, ly, 22, 22));
         text(x + 26, ly, width - x - 26, 22,
-             QStringLiteral("%1 scatters   pay %2").arg(g.spin.scatters).arg(g.spin.win - linesPaid), textFont(10), kText);
+             QCoreApplication::translate("History", "%1 scatters   pay %2")
+                 .arg(g.spin.scatters)
+                 .arg(g.spin.win - linesPaid),
+             textFont(10), kText);
         ly += 24;
     }
     y = std::max(well.bottom(), ly) + 16;
@@ -168,7 +181,7 @@ int GameDetail::draw(QPainter* p) const
     bool anything = false;
     if (!g.freeSpins.empty()) {
         anything = true;
-        heading(QStringLiteral("Free spins: %1 won").arg(g.spin.awarded));
+        heading(QCoreApplication::translate("History", "Free spins: %1 won").arg(g.spin.awarded));
         constexpr int kColumn = 196;
         const int columns = std::max(1, (width - 2 * kMargin) / kColumn);
         const int count = static_cast<int>(g.freeSpins.size());
@@ -178,23 +191,24 @@ int GameDetail::draw(QPainter* p) const
             const int cx = kMargin + (i / rows) * kColumn;
             const int cy = y + (i % rows) * 20;
             QString s = QStringLiteral("%1.  ").arg(i + 1, 2);
-            s += f.win > 0 ? QStringLiteral("won %1").arg(f.win) : QStringLiteral("no win");
+            s += f.win > 0 ? QCoreApplication::translate("History", "won %1").arg(f.win)
+                           : QCoreApplication::translate("History", "no win");
             if (f.win > 0 && f.multiplier > 1)
                 s += QStringLiteral(" (\u00d7%1)").arg(f.multiplier);
             if (f.awarded > 0)
-                s += QStringLiteral("  +%1 spins").arg(f.awarded);
+                s += QCoreApplication::translate("History", "  +%1 spins").arg(f.awarded);
             text(cx, cy, kColumn, 20, s, textFont(9), f.awarded > 0 ? kGold : f.win > 0 ? kText : kDim);
         }
         y += rows * 20 + 6;
-        QString total = QStringLiteral("Feature total %1").arg(g.featureWin());
+        QString total = QCoreApplication::translate("History", "Feature total %1").arg(g.featureWin());
         if (g.takeWin > 0 || g.gambleStake == 0)
-            total += QStringLiteral(", collected with TAKE WIN: %1").arg(g.takeWin);
+            total += QCoreApplication::translate("History", ", collected with TAKE WIN: %1").arg(g.takeWin);
         text(kMargin, y, width, 20, total, textFont(10, true), kText);
         y += 28;
     }
     if (g.jackpotTier >= 0) {
         anything = true;
-        heading(QStringLiteral("Jackpot"));
+        heading(QCoreApplication::translate("History", "Jackpot"));
         text(kMargin, y, width, 22,
              QStringLiteral("%1   %2   (%3)").arg(tierName(g.jackpotTier)).arg(g.jackpot).arg(dollars(g.jackpot)),
              textFont(11, true), kWon);
@@ -202,7 +216,7 @@ int GameDetail::draw(QPainter* p) const
     }
     if (g.gambleStake > 0) {
         anything = true;
-        heading(QStringLiteral("Gamble: %1 staked").arg(g.gambleStake));
+        heading(QCoreApplication::translate("History", "Gamble: %1 staked").arg(g.gambleStake));
         int cx = kMargin;
         for (const GambleCard& c : g.gamble) {
             if (cx + 120 > width - kMargin) {
@@ -211,23 +225,29 @@ int GameDetail::draw(QPainter* p) const
             }
             picture(p, QStringLiteral("imagelistcards_%1").arg(c.card), QRect(cx, y, 34, 51));
             text(cx + 40, y + 2, 80, 18, guessName(c), textFont(9, true), kText);
-            text(cx + 40, y + 18, 80, 18, c.won ? QStringLiteral("won %1").arg(c.stakeAfter) : QStringLiteral("lost"),
+            text(cx + 40, y + 18, 80, 18,
+                 c.won ? QCoreApplication::translate("History", "won %1").arg(c.stakeAfter)
+                       : QCoreApplication::translate("History", "lost"),
                  textFont(9), c.won ? kWon : kLost);
             text(cx + 40, y + 34, 80, 16, suitName(c.card), textFont(8), kDim);
             cx += 124;
         }
         if (!g.gamble.empty())
             y += 58;
-        QString end = g.gambleCollected < 0 ? (newest_ ? QStringLiteral("Still on the gamble screen")
-                                                                        : QStringLiteral("The game ended on the gamble screen"))
-                      : g.gambleCollected == 0 ? QStringLiteral("The stake was lost")
-                      : g.collectedAtExit      ? QStringLiteral("Collected %1 when the game was closed").arg(g.gambleCollected)
-                                               : QStringLiteral("Collected %1").arg(g.gambleCollected);
+        QString end =
+            g.gambleCollected < 0
+                ? (newest_ ? QCoreApplication::translate("History", "Still on the gamble screen")
+                           : QCoreApplication::translate("History", "The game ended on the gamble screen"))
+            : g.gambleCollected == 0 ? QCoreApplication::translate("History", "The stake was lost")
+            : g.collectedAtExit
+                ? QCoreApplication::translate("History", "Collected %1 when the game was closed").arg(g.gambleCollected)
+                : QCoreApplication::translate("History", "Collected %1").arg(g.gambleCollected);
         text(kMargin, y, width, 20, end, textFont(10, true), g.gambleCollected > 0 ? kWon : kText);
         y += 28;
     }
     if (!anything) {
-        text(kMargin, y, width, 20, QStringLiteral("No feature followed this spin."), textFont(10), kDim);
+        text(kMargin, y, width, 20, QCoreApplication::translate("History", "No feature followed this spin."),
+             textFont(10), kDim);
         y += 24;
     }
     return y + kMargin;

@@ -2,20 +2,25 @@
 // The words and figures the history window shows of a game.
 #include "lifecycle/history/GameRecord.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QDateTime>
 #include <QString>
 
 namespace zandor::history {
 
-// "1234" and, for a whole number of dollars or cents, "$ 12.34".
+// "1234" and, for a whole number of dollars or cents, "$ 12.34"; with the
+// decimal sign and digit grouping of the game's language ("$ 1.234,56" in
+// German; the game sets the default locale to it).
 inline QString coins(std::int64_t n) { return QString::number(n); }
 inline QString dollars(std::int64_t n)
 {
+    const QLocale locale;
     const QString sign = n < 0 ? QStringLiteral("-") : QString();
     const std::int64_t a = n < 0 ? -n : n;
-    QString text = sign + QStringLiteral("$ ") + QString::number(a / 100);
+    QString text = sign + QStringLiteral("$ ") + locale.toString(qlonglong(a / 100));
     if (a % 100)
-        text += QStringLiteral(".") + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
+        text += locale.decimalPoint() + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
     return text;
 }
 inline QString when(std::int64_t ms)
@@ -30,11 +35,11 @@ inline QString tierName(int tier)
 {
     switch (tier) {
     case 0:
-        return QStringLiteral("MINOR");
+        return QCoreApplication::translate("History", "MINOR");
     case 1:
-        return QStringLiteral("MAJOR");
+        return QCoreApplication::translate("History", "MAJOR");
     case 2:
-        return QStringLiteral("GRAND");
+        return QCoreApplication::translate("History", "GRAND");
     }
     return {};
 }
@@ -42,19 +47,21 @@ inline QString suitName(int suit)
 {
     switch (suit) {
     case 1:
-        return QStringLiteral("Hearts");
+        return QCoreApplication::translate("History", "Hearts");
     case 2:
-        return QStringLiteral("Clubs");
+        return QCoreApplication::translate("History", "Clubs");
     case 3:
-        return QStringLiteral("Diamonds");
+        return QCoreApplication::translate("History", "Diamonds");
     case 4:
-        return QStringLiteral("Spades");
+        return QCoreApplication::translate("History", "Spades");
     }
     return {};
 }
 inline QString guessName(const GambleCard& g)
 {
-    return g.guess == 'R' ? QStringLiteral("Red") : g.guess == 'B' ? QStringLiteral("Black") : suitName(g.suit);
+    return g.guess == 'R'   ? QCoreApplication::translate("History", "Red")
+           : g.guess == 'B' ? QCoreApplication::translate("History", "Black")
+                            : suitName(g.suit);
 }
 // Everything the game paid out: the spin or the feature, a jackpot, and what the gamble made of it.
 inline std::int64_t totalWin(const GameRecord& g)
@@ -69,13 +76,14 @@ inline std::int64_t totalWin(const GameRecord& g)
 // What a game was, in one line.
 inline QString summary(const GameRecord& g)
 {
-    QString text = QStringLiteral("bet %1, won %2").arg(g.bet()).arg(totalWin(g));
+    QString text = QCoreApplication::translate("History", "bet %1, won %2").arg(g.bet()).arg(totalWin(g));
     if (!g.freeSpins.empty())
-        text += QStringLiteral(", free spins");
+        text += QCoreApplication::translate("History", ", free spins");
     if (g.jackpotTier >= 0)
-        text += QStringLiteral(", ") + tierName(g.jackpotTier) + QStringLiteral(" jackpot");
+        text +=
+            QStringLiteral(", ") + QCoreApplication::translate("History", "%1 jackpot").arg(tierName(g.jackpotTier));
     if (g.gambleStake > 0)
-        text += QStringLiteral(", gambled");
+        text += QCoreApplication::translate("History", ", gambled");
     return text;
 }
 inline QString symbolId(int symbol)

@@ -5,6 +5,7 @@
 #include "HistoryText.h"
 #include "lifecycle/history/GameHistory.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,8 +55,9 @@ HistoryWindow::HistoryWindow(const HistoryWindowInput& input) : QDialog(input.pa
     for (int i = 0; i < count && newestGame_ < 0; ++i)
         if (!games_[i].isInsert())
             newestGame_ = i;
-    setWindowTitle(input.player.empty() ? QStringLiteral("Game history")
-                                        : QStringLiteral("Game history \u2014 ") + QString::fromStdString(input.player));
+    setWindowTitle(input.player.empty() ? QCoreApplication::translate("History", "Game history")
+                                        : QCoreApplication::translate("History", "Game history \u2014 %1")
+                                              .arg(QString::fromStdString(input.player)));
     setPalette(darkPalette());
     setAutoFillBackground(true);
     setSizeGripEnabled(true);
@@ -71,16 +73,16 @@ HistoryWindow::HistoryWindow(const HistoryWindowInput& input) : QDialog(input.pa
     const int recalled = std::min<int>(count, GameHistory::kRecalled);
     for (int i = 0; i < recalled; ++i) {
         const GameRecord& g = games_[i];
-        const QString text =
-            g.isInsert() ? QStringLiteral("%1   Inserted %2\nCredit %3 \u2192 %4")
-                               .arg(history::timeOfDay(g.time))
-                               .arg(g.coinsIn)
-                               .arg(g.creditBefore)
-                               .arg(g.creditAfter)
-                         : QStringLiteral("%1   Game %2\n%3")
-                               .arg(history::timeOfDay(g.time))
-                               .arg(numbers_[i])
-                               .arg(history::summary(g));
+        const QString text = g.isInsert()
+                                 ? QCoreApplication::translate("History", "%1   Inserted %2\nCredit %3 \u2192 %4")
+                                       .arg(history::timeOfDay(g.time))
+                                       .arg(g.coinsIn)
+                                       .arg(g.creditBefore)
+                                       .arg(g.creditAfter)
+                                 : QCoreApplication::translate("History", "%1   Game %2\n%3")
+                                       .arg(history::timeOfDay(g.time))
+                                       .arg(numbers_[i])
+                                       .arg(history::summary(g));
         auto* item = new QListWidgetItem(text);
         item->setSizeHint(QSize(160, 36));
         list_->addItem(item);
@@ -98,8 +100,9 @@ HistoryWindow::HistoryWindow(const HistoryWindowInput& input) : QDialog(input.pa
     chart_->setMinimumHeight(200); // its legend, axes and titles whole
     chart_->setFocusPolicy(Qt::NoFocus);
 
-    auto* caption = new QLabel(recalled > 0 ? QStringLiteral("The last %1 entries, newest first").arg(recalled)
-                                            : QStringLiteral("No games yet"));
+    auto* caption = new QLabel(
+        recalled > 0 ? QCoreApplication::translate("History", "The last %1 entries, newest first").arg(recalled)
+                     : QCoreApplication::translate("History", "No games yet"));
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);

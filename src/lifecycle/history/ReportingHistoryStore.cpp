@@ -1,4 +1,5 @@
 #include "ReportingHistoryStore.h"
+#include "core/Translation.h"
 
 #include "lifecycle/store/ReportingSettingsStore.h"
 
@@ -11,8 +12,10 @@ ReportingHistoryStore::ReportingHistoryStore(HistoryStore& store, Dialogs& dialo
 
 std::string ReportingHistoryStore::cannotSaveText() const
 {
-    return "Your game history cannot be saved in " + location_ +
-           ".\nThe folder cannot be written to, so the games you play now will not be kept in the game history.";
+    //: %1 is the folder of the game history.
+    return Translation::fill(ZT("Messages", "Your game history cannot be saved in %1.\nThe folder cannot be written "
+                                            "to, so the games you play now will not be kept in the game history."),
+                             {location_});
 }
 
 void ReportingHistoryStore::tell()

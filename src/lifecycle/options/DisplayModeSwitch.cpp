@@ -1,5 +1,6 @@
 #include "DisplayModeSwitch.h"
 
+#include "core/Translation.h"
 #include "OptionsDialog.h"
 #include "core/Attempt.h"
 #include "window/MainWindow.h"
@@ -12,7 +13,9 @@ void DisplayModeSwitch::largeScreenClick()
     ScreenSize screen;
     attempt([&] { screen = host.screenSize(); });
     if (screen == ScreenSize{kWidth, kHeight}) {
-        attempt([&] { w.svc.dialogs.message("Already 800 X 600 resolution !!\r", "Slots_zandor", MessageIcon::Information); });
+        //: The screen is already 800 by 600 pixels.
+        const std::string already = ZT("Options", "Already 800 X 600 resolution !!\r");
+        attempt([&] { w.svc.dialogs.message(already, "Slots_zandor", MessageIcon::Information); });
     } else {
         attempt([&] { host.setDisplayResolution(kWidth, kHeight); });
         attempt([&] { host.placeAtTopLeft(); });

@@ -1,5 +1,6 @@
 #include "OptionValues.h"
 
+#include "core/Translation.h"
 #include "OptionsWindow.h"
 #include "window/MainWindow.h"
 
@@ -31,7 +32,8 @@ void OptionValues::payoutClick(int index) { w.mod.machinepay = kPayout.at(static
 void OptionValues::speedClick(int index)
 {
     w.mod.reelspeed = kSpeed.at(static_cast<std::size_t>(index));
-    o.c.speedlab.setText("Current Speed =   " + std::to_string(index + 1));
+    //: The reel speed chosen, 1 (fastest) to 5.
+    o.c.speedlab.setText(ZT("Options", "Current Speed =") + "   " + std::to_string(index + 1));
 }
 
 void OptionValues::soundsClick(int index) { w.mod.soundonoff = index == 1 ? -1 : 0; }
@@ -41,11 +43,12 @@ void OptionValues::winCounterClick(int index)
     auto& c = o.c;
     if (index == 1) {
         w.mod.winroll = 1;
-        c.wincounter(1).setText(" ON");
+        //: The win counter on.
+        c.wincounter(1).setText(" " + ZT("Options", "ON"));
         c.wincounter(2).setText("");
     } else {
         w.mod.winroll = 0;
-        c.wincounter(2).setText(" OFF");
+        c.wincounter(2).setText(" " + ZT("Options", "OFF"));
         c.wincounter(1).setText("");
     }
 }
@@ -54,10 +57,10 @@ void OptionValues::showSettings()
 {
     auto& c = o.c;
     if (w.mod.winroll == 1) {
-        c.wincounter(1).setText(" ON ");
+        c.wincounter(1).setText(" " + ZT("Options", "ON") + " ");
         c.wincounter(1).setValue(true);
     } else {
-        c.wincounter(2).setText(" OFF");
+        c.wincounter(2).setText(" " + ZT("Options", "OFF"));
         c.wincounter(2).setValue(true);
     }
     if (const int k = speedIndex(w.mod.reelspeed); k >= 0)

@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 
+#include "core/Translation.h"
 #include "OptionValues.h"
 #include "OptionsStatistics.h"
 #include "OptionsWindow.h"
@@ -13,7 +14,9 @@ namespace zandor {
 namespace {
 constexpr SoundId kOpenSound = SoundId::Click;
 constexpr const char* kTitle = "Slots_zandor";
-constexpr const char* kDeleteQuestion = "Are you sure you want to Delete Current Player's Details ?";
+//: Asked before the current player's slot is emptied (answered Yes or No).
+constexpr const char* kDeleteQuestion =
+    ZT_NOOP("Options", "Are you sure you want to Delete Current Player's Details ?");
 } // namespace
 
 OptionsDialog::OptionsDialog(MainWindow& window, OptionsWindow& options, PlayerSlots& playerSlots, OptionValues& values,
@@ -100,7 +103,7 @@ void OptionsDialog::queryUnload()
 void OptionsDialog::deleteClick()
 {
     bool yes = false;
-    attempt([&] { yes = w.svc.dialogs.askYesNo(kDeleteQuestion, kTitle); });
+    attempt([&] { yes = w.svc.dialogs.askYesNo(Translation::text("Options", kDeleteQuestion), kTitle); });
     if (yes) {
         Modzandor& m = w.mod;
         m.machinepay = PlayDefaults::kMachinePay;

@@ -2,44 +2,51 @@
 
 #include "OptionsWindow.h"
 #include "PlayerName.h"
+#include "core/Translation.h"
 #include "window/MainWindow.h"
+#include "window/Money.h"
 
 namespace zandor {
 
 namespace {
 
-std::string spaced(const char* text, int spaces) { return text + std::string(spaces, ' '); }
+std::string spaced(const std::string& text, int spaces) { return text + std::string(spaces, ' '); }
 
-std::string number(std::int64_t n) { return std::to_string(n); }
+std::string number(std::int64_t n) { return Money::coins(n); }
 
-// The labels' own texts when the player has played (a number follows each).
-const std::string kGames = spaced("Games Played", 12);
-const std::string kWager = spaced("Total Wagered", 11);
-const std::string kTotal = spaced("Total Won", 19);
-const std::string kWinLose = spaced("Winning/Losing", 11);
-const std::string kReturned = "Returned To Player     % ";
-const std::string kInvested = spaced("Total Invested", 13);
-const std::string kFreeSpinsOpening = spaced("Freespins Won", 12);
-const std::string kFreeSpins = spaced("Freespins Won", 5);
-const std::string kGrand = spaced("Grand Jackpots Won", 5);
-const std::string kMajor = spaced("Major jackpots Won", 5);
-const std::string kMinor = spaced("Minor Jackpots Won", 5);
+// The statistics' words; the spaces after them set each number's place in the
+// designed font, and differ between the moments.
+std::string games() { return ZT("Options", "Games Played"); }
+std::string wager() { return ZT("Options", "Total Wagered"); }
+std::string totalWon() { return ZT("Options", "Total Won"); }
+//: The credit less what the player put in.
+std::string winLose() { return ZT("Options", "Winning/Losing"); }
+//: The share of the wagers won back; a percent follows.
+std::string returned() { return ZT("Options", "Returned To Player"); }
+//: What the player has put into the game in coins and notes.
+std::string invested() { return ZT("Options", "Total Invested"); }
+//: How many free spins the player has won in all.
+std::string freeSpins() { return ZT("Options", "Freespins Won"); }
+std::string grand() { return ZT("Options", "Grand Jackpots Won"); }
+std::string major() { return ZT("Options", "Major jackpots Won"); }
+std::string minor() { return ZT("Options", "Minor Jackpots Won"); }
+std::string returnedPercentLabel() { return returned() + "     % "; }
 
 // The texts alone of a player who has not played yet: on opening, and after a
-// slot selection.
+// slot selection (the spaces after each word).
 struct Alone {
-    std::string games, wager, total, winLose, returned, invested;
+    int games, wager, total, winLose, returned, invested;
 };
-const Alone kAloneOpening{spaced("Games Played", 6),   spaced("Total Wagered", 5),       spaced("Total Won", 6),
-                          spaced("Winning/Losing", 5), spaced("Returned To Player", 5), spaced("Total Invested", 6)};
-const Alone kAloneSelection{spaced("Games Played", 10),  spaced("Total Wagered", 9),       spaced("Total Won", 10),
-                            spaced("Winning/Losing", 6), spaced("Returned To Player", 1), spaced("Total Invested", 5)};
+constexpr Alone kAloneOpening{6, 5, 6, 5, 5, 6};
+constexpr Alone kAloneSelection{10, 9, 10, 6, 1, 5};
 
 } // namespace
 
-const std::string OptionsStatistics::kPlayerWide = spaced("Current Player", 4);
-const std::string OptionsStatistics::kPlayer = spaced("Current Player", 3);
-const std::string OptionsStatistics::kPlayerNarrow = spaced("Current Player", 2);
+std::string OptionsStatistics::playerPrefix(int spaces)
+{
+    //: Before the current player's name in the options window.
+    return spaced(ZT("Options", "Current Player"), spaces);
+}
 
 std::optional<std::int64_t> OptionsStatistics::returnedPercent(std::int32_t total, std::int32_t wager)
 {
@@ -53,9 +60,9 @@ std::optional<std::int64_t> OptionsStatistics::returnedPercent(std::int32_t tota
     return q;
 }
 
-void OptionsStatistics::showCurrentPlayer(const std::string& prefix)
+void OptionsStatistics::showCurrentPlayer(int spaces)
 {
-    o.c.lblcurrentplayer.setText(prefix + PlayerName::upper(w.mod.currentplayer));
+    o.c.lblcurrentplayer.setText(playerPrefix(spaces) + PlayerName::upper(w.mod.currentplayer));
 }
 
 void OptionsStatistics::write(Moment moment)
@@ -77,26 +84,26 @@ void OptionsStatistics::writeNumbered(Moment moment)
 {
     const Modzandor& m = w.mod;
     auto& c = o.c;
-    c.lblgames.setText(kGames + number(m.games));
-    c.lblwager.setText(kWager + number(m.wager));
-    c.lbltotalwon.setText(kTotal + number(m.total));
-    c.lblwinlose.setText(kWinLose + number(std::int64_t(m.bank) - m.amountinvested));
+    c.lblgames.setText(spaced(games(), 12) + number(m.games));
+    c.lblwager.setText(spaced(wager(), 11) + number(m.wager));
+    c.lbltotalwon.setText(spaced(totalWon(), 19) + number(m.total));
+    c.lblwinlose.setText(spaced(winLose(), 11) + number(std::int64_t(m.bank) - m.amountinvested));
     if (moment == Moment::Deleted)
-        c.lblreturned.setText(kReturned);
+        c.lblreturned.setText(returnedPercentLabel());
     else if (const auto percent = returnedPercent(m.total, m.wager))
-        c.lblreturned.setText(kReturned + number(*percent));
+        c.lblreturned.setText(returnedPercentLabel() + number(*percent));
     // else nothing was wagered: the label keeps what it showed
-    c.lblinvested.setText(kInvested + number(m.amountinvested));
+    c.lblinvested.setText(spaced(invested(), 13) + number(m.amountinvested));
     if (moment == Moment::Opening) {
-        c.lblfreespins.setText(kFreeSpinsOpening + number(m.howmanyspins));
-        c.lblgrandwon.setText(kGrand + number(m.grandwon));
-        c.lblmajorwon.setText(kMajor + number(m.majorwon));
-        c.lblminorwon.setText(kMinor + number(m.minorwon));
+        c.lblfreespins.setText(spaced(freeSpins(), 12) + number(m.howmanyspins));
+        c.lblgrandwon.setText(spaced(grand(), 5) + number(m.grandwon));
+        c.lblmajorwon.setText(spaced(major(), 5) + number(m.majorwon));
+        c.lblminorwon.setText(spaced(minor(), 5) + number(m.minorwon));
     } else {
-        c.lblfreespins.setText(kFreeSpins + number(m.howmanyspins));
-        c.lblgrandwon.setText(kGrand);
-        c.lblmajorwon.setText(kMajor);
-        c.lblminorwon.setText(kMinor);
+        c.lblfreespins.setText(spaced(freeSpins(), 5) + number(m.howmanyspins));
+        c.lblgrandwon.setText(spaced(grand(), 5));
+        c.lblmajorwon.setText(spaced(major(), 5));
+        c.lblminorwon.setText(spaced(minor(), 5));
     }
 }
 
@@ -104,16 +111,16 @@ void OptionsStatistics::writeAlone(Moment moment)
 {
     const Alone& a = moment == Moment::Opening ? kAloneOpening : kAloneSelection;
     auto& c = o.c;
-    c.lblgames.setText(a.games);
-    c.lblwager.setText(a.wager);
-    c.lbltotalwon.setText(a.total);
-    c.lblwinlose.setText(a.winLose);
-    c.lblreturned.setText(a.returned);
-    c.lblinvested.setText(a.invested);
-    c.lblfreespins.setText(kFreeSpins);
-    c.lblgrandwon.setText(kGrand);
-    c.lblmajorwon.setText(kMajor);
-    c.lblminorwon.setText(kMinor);
+    c.lblgames.setText(spaced(games(), a.games));
+    c.lblwager.setText(spaced(wager(), a.wager));
+    c.lbltotalwon.setText(spaced(totalWon(), a.total));
+    c.lblwinlose.setText(spaced(winLose(), a.winLose));
+    c.lblreturned.setText(spaced(returned(), a.returned));
+    c.lblinvested.setText(spaced(invested(), a.invested));
+    c.lblfreespins.setText(spaced(freeSpins(), 5));
+    c.lblgrandwon.setText(spaced(grand(), 5));
+    c.lblmajorwon.setText(spaced(major(), 5));
+    c.lblminorwon.setText(spaced(minor(), 5));
 }
 
 } // namespace zandor

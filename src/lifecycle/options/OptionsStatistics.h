@@ -19,17 +19,18 @@ public:
 
     // Writes the statistics labels and lblcurrentplayer from the module values.
     void write(Moment moment);
-    // lblcurrentplayer: the prefix and the current player's name upper-cased.
-    void showCurrentPlayer(const std::string& prefix);
+    // lblcurrentplayer: the prefix with its spaces and the current player's name upper-cased.
+    void showCurrentPlayer(int spaces);
 
     // The share of the wagers that was won back, in whole percent rounded down;
     // nothing when nothing was wagered.
     static std::optional<std::int64_t> returnedPercent(std::int32_t total, std::int32_t wager);
 
-    // lblcurrentplayer's prefixes.
-    static const std::string kPlayerWide;   // four spaces
-    static const std::string kPlayer;       // three spaces
-    static const std::string kPlayerNarrow; // two spaces
+    // lblcurrentplayer's prefix: "Current Player" and the spaces before the name.
+    static std::string playerPrefix(int spaces);
+    static constexpr int kPlayerWide = 4;
+    static constexpr int kPlayer = 3;
+    static constexpr int kPlayerNarrow = 2;
 
 private:
     void writeNumbered(Moment moment);

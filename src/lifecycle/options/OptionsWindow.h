@@ -4,6 +4,7 @@
 // asked to go, and its close event. It holds no rule: the options handlers act
 // on it and the composition root wires its controls to them. The Qt front end
 // shows it with the window system's own controls and forwards input to it.
+#include "core/Translation.h"
 #include "OptionsControls.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ public:
     ControlTree tree;
     OptionsControls c;
 
-    std::string caption = "Zandor Options";
+    std::string caption = ZT("Options", "Zandor Options");
     // The window's top-left corner on the screen, in twips, and the size of its
     // inside (it holds Framemain whole).
     Place place{930, 1305, 8595, 5535};

@@ -5,6 +5,7 @@
 #include "OptionsWindow.h"
 #include "PlayerName.h"
 #include "core/Attempt.h"
+#include "core/Translation.h"
 #include "features/Credits.h"
 #include "window/MainWindow.h"
 
@@ -12,7 +13,8 @@ namespace zandor {
 
 namespace {
 constexpr const char* kTitle = "Slots_zandor";
-constexpr const char* kVacant = "Vacant";
+//: A player slot without a player.
+constexpr const char* kVacant = ZT_NOOP("Options", "Vacant");
 } // namespace
 
 PlayerSlots::PlayerSlots(MainWindow& window, OptionsWindow& options, Credits& credits, OptionValues& values,
@@ -31,7 +33,7 @@ int PlayerSlots::currentSlot() const
 void PlayerSlots::showSlotName(int k, const std::string& name)
 {
     if (o.c.machine.has(k))
-        o.c.machine(k).setText(name.empty() ? kVacant : PlayerName::upper(name));
+        o.c.machine(k).setText(name.empty() ? Translation::text("Options", kVacant) : PlayerName::upper(name));
 }
 
 void PlayerSlots::showSlotNames()
@@ -43,7 +45,7 @@ void PlayerSlots::showSlotNames()
 void PlayerSlots::showOnMainWindow()
 {
     credits.refreshCredit();
-    w.caption = MainWindow::kPlayerCaption + PlayerName::upper(w.mod.currentplayer);
+    w.caption = MainWindow::playerCaption(PlayerName::upper(w.mod.currentplayer));
 }
 
 void PlayerSlots::select(int k)
@@ -77,9 +79,10 @@ void PlayerSlots::nameKeyPress(int& keyCode)
     keyCode = 0; // Enter is not typed into the box
     const std::string typed = o.c.player1.text();
     if (typed.empty())
-        return refuse("Nothing Entered");
+        //: A message when Enter is pressed on an empty name.
+        return refuse(ZT("Options", "Nothing Entered"));
     if (PlayerName::length(typed) > PlayerName::kMaxLength)
-        return refuse("Name Too Long");
+        return refuse(ZT("Options", "Name Too Long"));
     w.mod.currentplayer = typed;
     o.c.player1.setText("");
     statistics.showCurrentPlayer(OptionsStatistics::kPlayerNarrow);

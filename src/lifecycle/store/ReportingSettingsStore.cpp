@@ -1,5 +1,7 @@
 #include "ReportingSettingsStore.h"
 
+#include "core/Translation.h"
+
 namespace zandor {
 
 ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, Dialogs& dialogs, std::string location)
@@ -9,15 +11,19 @@ ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, Dialogs& di
 
 std::string ReportingSettingsStore::cannotSaveText() const
 {
-    return "Your game cannot be saved in " + location_ +
-           ".\nThe folder cannot be written to, or another program is holding its files, so the credit and "
-           "statistics of this game will not be kept.";
+    //: %1 is the folder of the game's records.
+    return Translation::fill(ZT("Messages", "Your game cannot be saved in %1.\nThe folder cannot be written to, or "
+                                            "another program is holding its files, so the credit and statistics of "
+                                            "this game will not be kept."),
+                             {location_});
 }
 
 std::string ReportingSettingsStore::damagedText(const std::string& file, const std::string& keptAs)
 {
-    return "The settings file " + file + " was damaged and could not be read.\nIt has been kept as " + keptAs +
-           ", and the game goes on without it.";
+    //: %1 is the damaged file, %2 the name it was kept under.
+    return Translation::fill(ZT("Messages", "The settings file %1 was damaged and could not be read.\nIt has been "
+                                            "kept as %2, and the game goes on without it."),
+                             {file, keptAs});
 }
 
 void ReportingSettingsStore::checkBeforeFirstRead(const std::string& application)
