@@ -7,6 +7,7 @@
 #include "app/Placement.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <utility>
@@ -20,6 +21,21 @@ namespace {
 constexpr int kNewsDelayMs = 150;
 // How often a press that came during a handler's wait looks again.
 constexpr int kBusyRetryMs = 50;
+// How often the news looks again while the credit still rolls up.
+constexpr int kRollCheckMs = 100;
+
+// The news in the player's language.
+QString spoken(const Announcements::News& news)
+{
+    QString out;
+    for (const Announcements::Sentence& s : news) {
+        QString sentence = QCoreApplication::translate("Announcements", s.text);
+        for (const std::string& a : s.args)
+            sentence = sentence.arg(QString::fromStdString(a));
+        out += (out.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;
+    }
+    return out;
+}
 } // namespace
 
 AccessBridge::AccessBridge(GameWindow& window, MainWindow& game)
@@ -29,6 +45,11 @@ AccessBridge::AccessBridge(GameWindow& window, MainWindow& game)
     newsLater_.setSingleShot(true);
     newsLater_.setInterval(kNewsDelayMs);
     QObject::connect(&newsLater_, &QTimer::timeout, &newsLater_, [this] { tellNews(); });
+    rollCheck_.setInterval(kRollCheckMs);
+    QObject::connect(&rollCheck_, &QTimer::timeout, &rollCheck_, [this] {
+        // From the event loop itself: no handler of the game is at work.
+        lookForNews(QThread::currentThread()->loopLevel() <= 1);
+    });
 }
 
 AccessBridge::~AccessBridge() { AccessRegistry::remove(&window_); }
@@ -78,11 +99,7 @@ void AccessBridge::changed(const Control& control)
     // the first picture (and before that there is nothing to tell).
     if (!window_.isVisible() || !QAccessible::isActive())
         return;
-    if (const std::string n = news_.check(); !n.empty()) {
-        newsPending_ += (newsPending_.empty() ? "" : " ") + n;
-        if (!newsLater_.isActive())
-            newsLater_.start();
-    }
+    lookForNews(false);
     WindowAccessible* a = accessible();
     QAccessibleInterface* child = a ? a->childShowing(control) : nullptr;
     if (!child)
@@ -97,6 +114,22 @@ void AccessBridge::changed(const Control& control)
         QAccessibleEvent e(child, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&e);
     }
+}
+
+void AccessBridge::lookForNews(bool idle)
+{
+    if (const QString n = spoken(news_.check(idle)); !n.isEmpty()) {
+        newsPending_ += (newsPending_.isEmpty() ? QString() : QStringLiteral(" ")) + n;
+        if (!newsLater_.isActive())
+            newsLater_.start();
+    }
+    // What is told once the game's handler has finished and the credit has
+    // stopped rolling (which changes nothing on the window): look again from
+    // the event loop until it is.
+    if (news_.waiting() && !rollCheck_.isActive())
+        rollCheck_.start();
+    else if (!news_.waiting())
+        rollCheck_.stop();
 }
 
 void AccessBridge::focusMoved()
@@ -114,14 +147,19 @@ void AccessBridge::focusMoved()
 
 void AccessBridge::tellNews()
 {
-    const std::string news = std::exchange(newsPending_, std::string());
+    const QString news = std::exchange(newsPending_, QString());
     WindowAccessible* a = accessible();
-    if (news.empty() || !a)
+    if (news.isEmpty() || !a)
         return;
+    // Screen readers speak a notification as it appears (Orca does, and not
+    // the change of a name it is not looking at): each piece of news is one
+    // that appears, named by what happened.
     StatusAccessible* status = a->status();
-    status->setNews(QString::fromStdString(news));
-    QAccessibleEvent e(status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+    status->setNews(news);
+    QAccessibleEvent named(status, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(status, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace zandor
