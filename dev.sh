@@ -18,7 +18,8 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev 
           libgtest-dev libgmock-dev googletest libbenchmark-dev libqt6svg6 qt6-qpa-plugins libboost-dev
           libqt6multimedia6 libpulse0 libpulse-dev python3 pulseaudio pulseaudio-utils
           dpkg-dev desktop-file-utils appstream ccache
-          libxcb1-dev libxdamage-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
+          libxcb1-dev libxdamage-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
+          qt6-base-private-dev orca speech-dispatcher)
 # What making the package needs besides.
 PACKAGE_TOOLS=(lintian)
 

@@ -158,7 +158,7 @@ def start_pulse(env, folder):
 def start_orca(env, log, speech):
     orca = subprocess.Popen([sys.executable, "-c", ORCA_WRAPPER, log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-    speech.wait("that it is on", r"Screen reader on", 60)
+    speech.wait("that it is on", r"Screen reader on", 180)
     return orca
 
 
@@ -172,16 +172,15 @@ def play(keys, speech, transcript):
     """The round, by keys; returns nothing, raises AssertionError on a fault."""
     # The panel's ring: from the start Tab reaches the exit picture first;
     # Shift+Tab goes round backwards from it to the take-win button, NOTES, COINS.
-    def tab_to(name, backwards=False, limit=40):
+    def tab_to(name, backwards=False, limit=45):
         for _ in range(limit):
             speech.set_mark()
             keys.press("shift+Tab" if backwards else "Tab")
             try:
-                speech.wait("the focus on a control", r"\S", 3)
+                m = speech.wait("the focus on a control", r"^(.*) push button", 2)
             except AssertionError:
                 continue
-            said = " ".join(speech.lines()[speech.mark - 1:])
-            if said.startswith(name + " ") or (" " + name + " push button") in " " + said:
+            if m.group(1) == name:
                 return
         raise AssertionError("Tab never reached %s" % name)
 
@@ -202,8 +201,18 @@ def play(keys, speech, transcript):
     for attempt in range(30):
         speech.set_mark()
         keys.press("Return")
-        m = speech.wait("a spin's result and the credit", r"(Win (\d+)|No win)\. Credit (\d+)", 60)
+        m = speech.wait("a spin's result and the credit", r"(Win (\d+)|No win)(\. Free spins: \d+)?\. Credit (\d+)", 60)
         won = int(m.group(2) or 0)
+        if m.group(3):
+            # A feature: its free spins play by themselves, then the focus is
+            # on TAKE WIN, which puts their total in the credit.
+            speech.wait("the feature's end", r"Free spins over, feature win \d+", 180)
+            speech.wait("the focus on TAKE WIN", r"TAKE WIN push button", 20)
+            speech.set_mark()
+            keys.press("Return")
+            speech.wait("the credit after TAKE WIN", r"Credit \d+", 60)
+            tab_to("BET 1", backwards=True)
+            continue
         if not won:
             continue
         # The gamble: its screen, the stake, a card and its result.
@@ -211,12 +220,16 @@ def play(keys, speech, transcript):
         speech.set_mark()
         keys.press("Return")
         speech.wait("the gamble screen opening", r"Gamble\. Stake (\d+)")
-        tab_to("RED")
+        # The focus went into the gamble screen, on RED.
+        speech.set_mark()
+        keys.press("Tab", "shift+Tab")
+        speech.wait("the focus back on RED", r"RED push button", 10)
         speech.set_mark()
         keys.press("Return")
         m = speech.wait("the card, its result and the stake", r"(Hearts|Clubs|Diamonds|Spades)\. (Won|Lost)(\. Stake \d+)?")
         if m.group(2) == "Lost":
             speech.wait("the credit after the lost gamble", r"Credit \d+")
+            # The focus is back where it was before the gamble, on GAMBLE.
             tab_to("BET 1", backwards=True)
             continue
         assert m.group(3), "the stake after a won card: %r" % m.group(0)
@@ -241,6 +254,8 @@ def main():
     if not os.access(LAUNCHER, os.X_OK):
         skip("no AT-SPI bus launcher (at-spi2-core)")
 
+    # Ended from outside (a time limit): everything started is still ended.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     procs = []
     with tempfile.TemporaryDirectory(prefix="zandor-orca-") as tmp:
         os.chmod(tmp, 0o700)

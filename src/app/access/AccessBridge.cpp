@@ -92,8 +92,38 @@ void AccessBridge::pressWhenFree(Control& control)
     window_.modelChanged();
 }
 
+void AccessBridge::followPlay()
+{
+    MainControls& c = game_.c;
+    FocusChain& chain = game_.focus;
+    const Control& gamble = c.gamble.pandouble;
+    const auto inGamble = [&gamble](const Control* f) { return f && f->parent() == &gamble; };
+    Control* now = chain.current();
+    bool moved = false;
+    if (gamble.shown() && !inGamble(now) && chain.takesFocus(c.gamble.betred)) {
+        // The gamble screen opened: the focus goes into it, and comes back after.
+        beforeGamble_ = now;
+        moved = chain.focus(c.gamble.betred);
+    } else if (!gamble.shown() && inGamble(now)) {
+        Control* back = beforeGamble_ && chain.takesFocus(*beforeGamble_) ? beforeGamble_ : nullptr;
+        for (Control* b : {back, &c.doublebutton, &c.pplay(1)})
+            if (b && !moved)
+                moved = chain.focus(*b);
+    }
+    // A finished feature waits for TAKE WIN: the focus goes there, once.
+    if (c.takewin.shown() && !takeWinFocused_ && chain.takesFocus(c.takewin)) {
+        takeWinFocused_ = true;
+        moved = chain.focus(c.takewin) || moved;
+    } else if (!c.takewin.shown()) {
+        takeWinFocused_ = false;
+    }
+    if (moved)
+        focusMoved();
+}
+
 void AccessBridge::changed(const Control& control)
 {
+    followPlay();
     // Asking whether a screen reader listens starts the desktop's accessibility
     // bus: not before the window is on the screen, so that it never holds up
     // the first picture (and before that there is nothing to tell).

@@ -43,6 +43,9 @@ private:
     WindowAccessible* accessible() const;
     void tellNews();
     void lookForNews(bool idle);
+    // The focus goes where the play goes: into the gamble screen as it opens
+    // and back after, onto TAKE WIN when a finished feature waits for it.
+    void followPlay();
     void pressWhenFree(Control& control);
 
     GameWindow& window_;
@@ -52,6 +55,8 @@ private:
     QString newsPending_; // seen, not told yet
     QTimer newsLater_;
     QTimer rollCheck_; // looks for news while the credit rolls up
+    Control* beforeGamble_ = nullptr;
+    bool takeWinFocused_ = false;
 };
 
 } // namespace zandor
