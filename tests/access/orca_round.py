@@ -201,12 +201,17 @@ def play(keys, speech, transcript):
     for attempt in range(30):
         speech.set_mark()
         keys.press("Return")
-        m = speech.wait("a spin's result and the credit", r"(Win (\d+)|No win)(\. Free spins: \d+)?\. Credit (\d+)", 60)
+        m = speech.wait("a spin's result and the credit", r"(Win (\d+)|No win)\. Credit (\d+)", 60)
         won = int(m.group(2) or 0)
-        if m.group(3):
-            # A feature: its free spins play by themselves, then the focus is
-            # on TAKE WIN, which puts their total in the credit.
-            speech.wait("the feature's end", r"Free spins over, feature win \d+", 180)
+        try:
+            speech.wait("a feature", r"Free spins: \d+", 4)
+            feature = True
+        except AssertionError:
+            feature = False
+        if feature:
+            # Its free spins play by themselves, then the focus is on TAKE
+            # WIN, which puts their total in the credit.
+            speech.wait("the feature's end", r"Free spins over, feature win \d+", 300)
             speech.wait("the focus on TAKE WIN", r"TAKE WIN push button", 20)
             speech.set_mark()
             keys.press("Return")

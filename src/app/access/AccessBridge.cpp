@@ -166,7 +166,9 @@ void AccessBridge::focusMoved()
 {
     if (onFocusMoved)
         onFocusMoved();
-    if (!window_.isVisible() || !QAccessible::isActive())
+    // Only while the window has the keyboard: a window over it (the options)
+    // keeps the screen reader's focus on its own field.
+    if (!window_.isVisible() || !window_.hasFocus() || !QAccessible::isActive())
         return;
     WindowAccessible* a = accessible();
     if (QAccessibleInterface* child = a ? a->focusChild() : nullptr) {
