@@ -135,4 +135,34 @@ TEST_F(AnnouncementsTest, EachGambleResultIsToldOnceAndSoIsMissingCredit)
     EXPECT_EQ(heard, (std::vector<std::string>{"Not enough credit for this bet."}));
 }
 
+TEST_F(AnnouncementsTest, ACollectedGambleAndCoinsAreToldWithTheCreditOnceItStands)
+{
+    listen();
+    spinAt({3, 1, 8, 4, 16}, 25);
+    play(5000);
+    FocusChain::press(g().c.doublebutton);
+    play(200);
+    random.push(1);
+    g().c.gamble.betred.click();
+    play(500);
+    heard.clear();
+    // TAKE WIN on the gamble screen: the stake back in the credit.
+    FocusChain::press(g().c.gamble.cancelbet);
+    play(3000);
+    EXPECT_FALSE(g().c.gamble.pandouble.visible());
+    EXPECT_EQ(mod.bank, 10000 - 25 + 64 - 64 + 128);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Collected 128. Credit 10103."}));
+
+    // Coins: nothing while they run in, then the credit once.
+    heard.clear();
+    FocusChain::press(g().c.coinsin);
+    play(300);
+    EXPECT_TRUE(g().t.tmrcoins.enabled());
+    EXPECT_TRUE(heard.empty());
+    play(5000);
+    EXPECT_FALSE(g().t.tmrcoins.enabled());
+    EXPECT_EQ(heard, (std::vector<std::string>{"Credit " + std::to_string(mod.bank) + "."}));
+    EXPECT_GT(mod.bank, 10103);
+}
+
 } // namespace
