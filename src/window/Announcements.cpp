@@ -48,7 +48,7 @@ const char* const kGuessWon = QT_TRANSLATE_NOOP("Announcements", "Won. Stake %1.
 const char* const kGuessLost = QT_TRANSLATE_NOOP("Announcements", "Lost.");
 //: The stake was taken from the gamble into the credit; %1 is the amount.
 const char* const kCollected = QT_TRANSLATE_NOOP("Announcements", "Collected %1.");
-//: The message the game shows when a bet is refused (the same words as on the window).
+//: A bet was refused: the credit is less than the total bet (the window shows a longer message).
 const char* const kNoMoney = QT_TRANSLATE_NOOP("Announcements", "Not enough credit for this bet.");
 
 const char* suitSentence(const std::string& suit)
