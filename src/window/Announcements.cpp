@@ -51,6 +51,9 @@ const char* const kCollected = QT_TRANSLATE_NOOP("Announcements", "Collected %1.
 //: A bet was refused: the credit is less than the total bet (the window shows a longer message).
 const char* const kNoMoney = QT_TRANSLATE_NOOP("Announcements", "Not enough credit for this bet.");
 
+//: The game's menu slid open (the focus or the pointer reached MENU); its buttons come next.
+const char* const kMenuOpen = QT_TRANSLATE_NOOP("Announcements", "Menu open.");
+
 const char* suitSentence(const std::string& suit)
 {
     if (suit == "Hearts")
@@ -81,6 +84,7 @@ Announcements::Look Announcements::look() const
     l.coinsRunning = w_.t.tmrcoins.enabled();
     l.invested = w_.mod.amountinvested;
     l.takeWin = c.takewin.shown();
+    l.menuOpen = c.menupic.shown();
     return l;
 }
 
@@ -170,6 +174,8 @@ Announcements::News Announcements::check(bool idle)
     }
     if (now.noMoney && !was.noMoney)
         say({kNoMoney, {}});
+    if (now.menuOpen && !was.menuOpen)
+        say({kMenuOpen, {}});
     if (idle && !rolling() && !now.coinsRunning && (creditOwed_ || !later_.empty())) {
         for (const auto& f : later_)
             if (Sentence s = f(); s.text)

@@ -5,7 +5,7 @@
 // its steps); the start of the free-spin feature, a retrigger and its end with
 // the feature's total; a mystery jackpot, its tier and amount; the gamble's
 // screen opening with the stake, each card and its result, and the credit
-// after it closed; the not-enough-credit message. check() looks at the window
+// after it closed; the not-enough-credit message; the menu sliding open. check() looks at the window
 // as it stands and tells what happened since it last looked; it is meant to
 // look after every change of the window, and from the event loop while
 // waiting(), and looking often costs little.
@@ -60,6 +60,7 @@ private:
         bool coinsRunning = false;
         std::int32_t invested = 0;
         bool takeWin = false;
+        bool menuOpen = false;
     };
     Look look() const;
     const char* jackpotTier() const;

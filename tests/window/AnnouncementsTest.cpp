@@ -165,4 +165,14 @@ TEST_F(AnnouncementsTest, ACollectedGambleAndCoinsAreToldWithTheCreditOnceItStan
     EXPECT_GT(mod.bank, 10103);
 }
 
+TEST_F(AnnouncementsTest, TheMenuSlidingOpenIsToldOnceAsTheFocusReachesIt)
+{
+    listen();
+    FocusChain::press(g().c.btnopenmenu); // the keyboard's press of a picture that opens by hovering
+    ASSERT_TRUE(g().c.menupic.visible());
+    FocusChain::press(g().c.btnopenmenu);
+    play(200);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Menu open."}));
+}
+
 } // namespace
