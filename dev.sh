@@ -20,7 +20,7 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev 
           libqt6multimedia6 libpulse0 libpulse-dev python3 pulseaudio pulseaudio-utils
           dpkg-dev desktop-file-utils appstream ccache
           libxcb1-dev libxdamage-dev xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi
-          weston qt6-wayland)
+          weston qt6-wayland qt6-base-private-dev orca speech-dispatcher)
 # What making the package needs besides.
 PACKAGE_TOOLS=(lintian)
 

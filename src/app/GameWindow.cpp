@@ -3,6 +3,7 @@
 #include "FirstFrame.h"
 #include "Placement.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -334,11 +335,32 @@ void GameWindow::toGame(std::function<void()> input)
     afterGameCall();
 }
 
+void GameWindow::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The Menu key (a right-click opens the menu where it is pressed).
+    if (e->reason() == QContextMenuEvent::Mouse)
+        return;
+    openMenuByKey();
+}
+
+void GameWindow::openMenuByKey()
+{
+    if (!game_.enabled || !onContextMenu)
+        return;
+    const QRect ring = ring_.place();
+    const QPoint at = ring.isEmpty() ? rect().center() : ring.center() / devicePixelRatioF();
+    onContextMenu(mapToGlobal(at));
+}
+
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window sees typed characters first while the game previews keys.
     if (!game_.enabled)
         return;
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) {
+        openMenuByKey();
+        return;
+    }
     if (onWindowKey && onWindowKey(e->key())) {
         afterGameCall();
         return;
@@ -376,6 +398,8 @@ bool GameWindow::event(QEvent* e)
             return true;
         }
     }
+    if (e->type() == QEvent::FocusIn)
+        access_.focusMoved(); // back from another window: the focused control is told again
     if (e->type() == QEvent::WindowBlocked)
         router_.dropPress(); // the pointer goes to the window over this one
     if (e->type() == QEvent::ToolTip) {

@@ -85,6 +85,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    // The Menu key and Shift+F10 open the context menu, at the focus ring.
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void openMenuByKey();
     void resizeEvent(QResizeEvent*) override;
     bool event(QEvent*) override;
 

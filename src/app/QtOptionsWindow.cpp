@@ -130,6 +130,12 @@ QWidget* QtOptionsWindow::make(Control& c, QWidget* parent)
                                              "height: %2px; }")
                                   .arg(std::lround(3 * scale_))
                                   .arg(std::lround(13 * scale_)));
+        // Every option is a stop of Tab, and the arrows move the focus over a
+        // group without choosing (a player slot switched by moving over it
+        // would take its credit with it): Space or Enter chooses. The model
+        // decides which option is selected, so Qt keeps none exclusive.
+        option->setAutoExclusive(false);
+        option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, this, [this, &c] { forward([&c] { c.click(); }); });
         w = option;
         break;
@@ -191,12 +197,12 @@ void QtOptionsWindow::syncOne(const Control& c, QWidget* w)
         frame->setTitle(text);
     } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
         option->setText(text);
+        // Named for a screen reader while it shows no word (the win counter's).
+        option->setAccessibleName(text.trimmed().isEmpty() ? qs(c.tag()) : QString());
         if (option->isChecked() != c.value()) {
             // The model decides which option is selected, none included.
             const QSignalBlocker quiet(option);
-            option->setAutoExclusive(false);
             option->setChecked(c.value());
-            option->setAutoExclusive(true);
         }
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
         button->setText(text);
@@ -273,9 +279,14 @@ bool QtOptionsWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (option && key->key() == Qt::Key_Space && option->isChecked())
+        return true; // chosen already: Space does not take it back
+    if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
         if (!enter)
             return false;
+        if (qobject_cast<QRadioButton*>(button) && button->isChecked())
+            return true; // chosen already
         button->click();
         return true;
     }

@@ -21,6 +21,7 @@
 #include "StartupTrace.h"
 #include "WindowIcon.h"
 #include "WindowSystemFailure.h"
+#include "access/BusJoin.h"
 #include "core/SeededRandom.h"
 #include "core/Translation.h"
 #include "window/Money.h"
@@ -212,10 +213,19 @@ int main(int argc, char** argv)
         return key == Qt::Key_Escape && game.contextMenu.escapeKey();
     };
     clock.paintNow = [&window] { window.repaintChanges(); };
-    window.onPainted = [&sound](long n) {
+#ifdef ZANDOR_HAVE_BUS_JOIN
+    // A screen reader turned on later is heard of from the first frame on.
+    BusJoin busJoin;
+#endif
+    window.onPainted = [&](long n) {
         StartupTrace::mark("painted", n);
         if (n == 1)
-            QTimer::singleShot(0, [&sound] { sound.startOnFirstSound(); });
+            QTimer::singleShot(0, [&] {
+                sound.startOnFirstSound();
+#ifdef ZANDOR_HAVE_BUS_JOIN
+                busJoin.start();
+#endif
+            });
     };
     window.move(0, 0);
     // The window appears once its first picture is ready (the player record

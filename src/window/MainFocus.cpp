@@ -29,10 +29,13 @@ void MainFocus::arrange(MainWindow& w, FocusChain& chain)
     for (Control* button : {&g.betred, &g.cancelbet, &g.betblack})
         chain.add(*button);
 
-    c.payline.each([&](Control& b) { chain.add(b); });
+    // While the gamble screen is open the lines, autoplay, options, gamble and
+    // bet buttons do nothing: the ring passes over them.
+    const auto notGambling = [&g] { return !g.pandouble.shown(); };
+    c.payline.each([&](Control& b) { chain.add(b, notGambling); });
     for (Control* button : {&c.autoplayon, &c.autoplayoff, &c.btnoptions, &c.doublebutton})
-        chain.add(*button);
-    c.pplay.each([&](Control& b) { chain.add(b); });
+        chain.add(*button, notGambling);
+    c.pplay.each([&](Control& b) { chain.add(b, notGambling); });
     chain.add(c.coinsin);
     chain.add(c.notes);
     chain.add(c.takewin);

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -475,6 +476,29 @@ TEST_F(GameWindowTest, ARightClickOnTheBareWindowOpensTheMenuAndOnAButtonDoesWha
     g().enabled = false;
     rightPress(window->designArea().topLeft() + reel);
     EXPECT_EQ(menus.size(), 1u);
+}
+
+TEST_F(GameWindowTest, TheMenuKeyAndShiftF10OpenTheMenuAndTheGameSeesNeither)
+{
+    std::vector<QPoint> menus;
+    window->onContextMenu = [&](QPoint at) { menus.push_back(at); };
+    std::vector<int> gameKeys;
+    g().onKeyPreview = [&](int& code) { gameKeys.push_back(code); };
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(0, 0), window->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(window.get(), &byKey);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], window->mapToGlobal(window->rect().center()));
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(window.get(), &f10);
+    EXPECT_EQ(menus.size(), 2u);
+    EXPECT_TRUE(gameKeys.empty());
+    // A right-click's own menu event opens nothing more; nor does a key while
+    // another window of the game is over this one.
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(window.get(), &byMouse);
+    g().enabled = false;
+    QCoreApplication::sendEvent(window.get(), &byKey);
+    EXPECT_EQ(menus.size(), 2u);
 }
 
 TEST_F(GameWindowTest, TheWindowsKeysComeBeforeTheGamesAndOthersReachTheGame)

@@ -110,6 +110,7 @@ TEST_F(HistoryWindowTest, TheWindowFitsTheScreenItOpensOnAndItsCloseButtonStaysI
     window->resize(window->minimumSize());
     QCoreApplication::processEvents();
     auto* close = window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    EXPECT_TRUE(close->focusPolicy() & Qt::TabFocus); // reached by keys too
     ASSERT_NE(close, nullptr);
     EXPECT_TRUE(close->isVisible());
     EXPECT_TRUE(window->rect().contains(QRect(close->mapTo(window, QPoint(0, 0)), close->size())));

@@ -197,6 +197,43 @@ TEST_F(OptionsWindowTest, ClicksAndTheNameBoxReachTheModel)
     EXPECT_TRUE(game->window.enabled);
 }
 
+TEST_F(OptionsWindowTest, ByKeysEveryOptionIsReachedAndOnlySpaceOrEnterChoosesOne)
+{
+    window->show();
+    QtOptionsWindow* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    auto* slot1 = widget<QRadioButton>(dialog, o().machine(1));
+    auto* slot2 = widget<QRadioButton>(dialog, o().machine(2));
+    auto* slot3 = widget<QRadioButton>(dialog, o().machine(3));
+    // Every option takes the focus by Tab, chosen or not, in every group.
+    for (const Control* c : {&o().machine(2), &o().wincounter(2), &o().Amtpayout(2)})
+        EXPECT_TRUE(dialog->widgetOf(*c)->focusPolicy() & Qt::TabFocus) << c->name();
+    // The arrows move the focus over the player slots and switch none.
+    slot1->setFocus();
+    type(slot1, Qt::Key_Down, QString());
+    EXPECT_EQ(QApplication::focusWidget() == slot1, false);
+    type(slot2, Qt::Key_Down, QString());
+    EXPECT_EQ(mod.PlayerSlot, "1");
+    EXPECT_EQ(mod.bank, 1500);
+    EXPECT_TRUE(slot1->isChecked());
+    EXPECT_FALSE(slot2->isChecked());
+    // Space on a chosen slot keeps it; Enter or Space on another chooses it.
+    type(slot1, Qt::Key_Space, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(slot1, &release);
+    EXPECT_TRUE(slot1->isChecked());
+    EXPECT_EQ(mod.PlayerSlot, "1");
+    type(slot3, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(mod.PlayerSlot, "3");
+    EXPECT_TRUE(slot3->isChecked());
+    EXPECT_FALSE(slot1->isChecked());
+    // The win counter's options are named for a screen reader even while one shows no word.
+    for (int i : {1, 2})
+        EXPECT_FALSE(widget<QRadioButton>(dialog, o().wincounter(i))->accessibleName().isEmpty() &&
+                     widget<QRadioButton>(dialog, o().wincounter(i))->text().trimmed().isEmpty())
+            << i;
+}
+
 TEST_F(OptionsWindowTest, TheGameWindowTakesNoInputWhileTheOptionsWindowIsOpen)
 {
     window->show();

@@ -136,10 +136,9 @@ TEST_F(MainFocusTest, TheGambleScreenComesBeforeThePanelAndItsTakeWinPays)
     tabTo("doublebutton");
     focus().activate();
     ASSERT_TRUE(g().c.gamble.pandouble.visible());
+    // The bets and autoplay, which do nothing meanwhile, are passed over.
     EXPECT_EQ(stops(), (std::vector<std::string>{"Image2", "btnopenmenu", "suitbet1", "suitbet2", "suitbet3",
-                                                 "suitbet4", "betred", "cancelbet", "betblack", "autoplayon",
-                                                 "autoplayoff", "pplay1", "pplay2", "pplay3", "pplay4", "pplay5",
-                                                 "pplay6", "notes"}));
+                                                 "suitbet4", "betred", "cancelbet", "betblack", "notes"}));
     const std::int32_t before = mod.bank;
     tabTo("cancelbet");
     focus().activate();

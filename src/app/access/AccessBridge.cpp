@@ -7,6 +7,7 @@
 #include "app/Placement.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <utility>
@@ -20,6 +21,21 @@ namespace {
 constexpr int kNewsDelayMs = 150;
 // How often a press that came during a handler's wait looks again.
 constexpr int kBusyRetryMs = 50;
+// How often the news looks again while the credit still rolls up.
+constexpr int kRollCheckMs = 100;
+
+// The news in the player's language.
+QString spoken(const Announcements::News& news)
+{
+    QString out;
+    for (const Announcements::Sentence& s : news) {
+        QString sentence = QCoreApplication::translate("Announcements", s.text);
+        for (const std::string& a : s.args)
+            sentence = sentence.arg(QString::fromStdString(a));
+        out += (out.isEmpty() ? QString() : QStringLiteral(" ")) + sentence;
+    }
+    return out;
+}
 } // namespace
 
 AccessBridge::AccessBridge(GameWindow& window, MainWindow& game)
@@ -29,6 +45,11 @@ AccessBridge::AccessBridge(GameWindow& window, MainWindow& game)
     newsLater_.setSingleShot(true);
     newsLater_.setInterval(kNewsDelayMs);
     QObject::connect(&newsLater_, &QTimer::timeout, &newsLater_, [this] { tellNews(); });
+    rollCheck_.setInterval(kRollCheckMs);
+    QObject::connect(&rollCheck_, &QTimer::timeout, &rollCheck_, [this] {
+        // From the event loop itself: no handler of the game is at work.
+        lookForNews(QThread::currentThread()->loopLevel() <= 1);
+    });
 }
 
 AccessBridge::~AccessBridge() { AccessRegistry::remove(&window_); }
@@ -71,18 +92,44 @@ void AccessBridge::pressWhenFree(Control& control)
     window_.modelChanged();
 }
 
+void AccessBridge::followPlay()
+{
+    MainControls& c = game_.c;
+    FocusChain& chain = game_.focus;
+    const Control& gamble = c.gamble.pandouble;
+    const auto inGamble = [&gamble](const Control* f) { return f && f->parent() == &gamble; };
+    Control* now = chain.current();
+    bool moved = false;
+    if (gamble.shown() && !inGamble(now) && chain.takesFocus(c.gamble.betred)) {
+        // The gamble screen opened: the focus goes into it, and comes back after.
+        beforeGamble_ = now;
+        moved = chain.focus(c.gamble.betred);
+    } else if (!gamble.shown() && inGamble(now)) {
+        Control* back = beforeGamble_ && chain.takesFocus(*beforeGamble_) ? beforeGamble_ : nullptr;
+        for (Control* b : {back, &c.doublebutton, &c.pplay(1)})
+            if (b && !moved)
+                moved = chain.focus(*b);
+    }
+    // A finished feature waits for TAKE WIN: the focus goes there, once.
+    if (c.takewin.shown() && !takeWinFocused_ && chain.takesFocus(c.takewin)) {
+        takeWinFocused_ = true;
+        moved = chain.focus(c.takewin) || moved;
+    } else if (!c.takewin.shown()) {
+        takeWinFocused_ = false;
+    }
+    if (moved)
+        focusMoved();
+}
+
 void AccessBridge::changed(const Control& control)
 {
+    followPlay();
     // Asking whether a screen reader listens starts the desktop's accessibility
     // bus: not before the window is on the screen, so that it never holds up
     // the first picture (and before that there is nothing to tell).
     if (!window_.isVisible() || !QAccessible::isActive())
         return;
-    if (const std::string n = news_.check(); !n.empty()) {
-        newsPending_ += (newsPending_.empty() ? "" : " ") + n;
-        if (!newsLater_.isActive())
-            newsLater_.start();
-    }
+    lookForNews(false);
     WindowAccessible* a = accessible();
     QAccessibleInterface* child = a ? a->childShowing(control) : nullptr;
     if (!child)
@@ -99,11 +146,29 @@ void AccessBridge::changed(const Control& control)
     }
 }
 
+void AccessBridge::lookForNews(bool idle)
+{
+    if (const QString n = spoken(news_.check(idle)); !n.isEmpty()) {
+        newsPending_ += (newsPending_.isEmpty() ? QString() : QStringLiteral(" ")) + n;
+        if (!newsLater_.isActive())
+            newsLater_.start();
+    }
+    // What is told once the game's handler has finished and the credit has
+    // stopped rolling (which changes nothing on the window): look again from
+    // the event loop until it is.
+    if (news_.waiting() && !rollCheck_.isActive())
+        rollCheck_.start();
+    else if (!news_.waiting())
+        rollCheck_.stop();
+}
+
 void AccessBridge::focusMoved()
 {
     if (onFocusMoved)
         onFocusMoved();
-    if (!window_.isVisible() || !QAccessible::isActive())
+    // Only while the window has the keyboard: a window over it (the options)
+    // keeps the screen reader's focus on its own field.
+    if (!window_.isVisible() || !window_.hasFocus() || !QAccessible::isActive())
         return;
     WindowAccessible* a = accessible();
     if (QAccessibleInterface* child = a ? a->focusChild() : nullptr) {
@@ -114,14 +179,19 @@ void AccessBridge::focusMoved()
 
 void AccessBridge::tellNews()
 {
-    const std::string news = std::exchange(newsPending_, std::string());
+    const QString news = std::exchange(newsPending_, QString());
     WindowAccessible* a = accessible();
-    if (news.empty() || !a)
+    if (news.isEmpty() || !a)
         return;
+    // Screen readers speak a notification as it appears (Orca does, and not
+    // the change of a name it is not looking at): each piece of news is one
+    // that appears, named by what happened.
     StatusAccessible* status = a->status();
-    status->setNews(QString::fromStdString(news));
-    QAccessibleEvent e(status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
+    status->setNews(news);
+    QAccessibleEvent named(status, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent shown(status, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 } // namespace zandor

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <string>
 
 class QAccessibleInterface;
 
@@ -43,14 +42,21 @@ private:
     // The window's accessible object, once a tool has asked for it.
     WindowAccessible* accessible() const;
     void tellNews();
+    void lookForNews(bool idle);
+    // The focus goes where the play goes: into the gamble screen as it opens
+    // and back after, onto TAKE WIN when a finished feature waits for it.
+    void followPlay();
     void pressWhenFree(Control& control);
 
     GameWindow& window_;
     MainWindow& game_;
     ReadOuts readOuts_;
     Announcements news_;
-    std::string newsPending_; // seen, not told yet
+    QString newsPending_; // seen, not told yet
     QTimer newsLater_;
+    QTimer rollCheck_; // looks for news while the credit rolls up
+    Control* beforeGamble_ = nullptr;
+    bool takeWinFocused_ = false;
 };
 
 } // namespace zandor

@@ -109,7 +109,8 @@ HistoryWindow::HistoryWindow(const HistoryWindowInput& input) : QDialog(input.pa
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    buttons->button(QDialogButtonBox::Close)->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab from the list (a click leaves the focus on the list).
+    buttons->button(QDialogButtonBox::Close)->setFocusPolicy(Qt::TabFocus);
 
     // The list, the game and the chart scroll together when the window is
     // smaller than they need; the Close button stays in view below them.

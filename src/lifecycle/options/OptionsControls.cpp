@@ -178,6 +178,10 @@ OptionsControls::OptionsControls(ControlTree& t)
 {
     for (Control& c : t.controls())
         designed_.push_back({&c, c.text()});
+    // The win counter shows the word of the chosen option only; a screen
+    // reader names both.
+    wincounter(1).setTag("ON");
+    wincounter(2).setTag("OFF");
 }
 
 void OptionsControls::reset()
