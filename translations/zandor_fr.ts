@@ -37,48 +37,104 @@
 <context>
     <name>Announcements</name>
     <message>
-        <source>Grand jackpot won.</source>
-        <translation>Jackpot Grand gagné.</translation>
-    </message>
-    <message>
-        <source>Major jackpot won.</source>
-        <translation>Jackpot Major gagné.</translation>
-    </message>
-    <message>
-        <source>Minor jackpot won.</source>
-        <translation>Jackpot Minor gagné.</translation>
-    </message>
-    <message>
         <source>Win %1.</source>
-        <extracomment>Spoken by the screen reader after a winning spin; %1 is a number of coins.</extracomment>
+        <extracomment>A spin or a free spin won this many coins.</extracomment>
         <translation>Gain %1.</translation>
     </message>
     <message>
         <source>Free spins: %1.</source>
-        <extracomment>Spoken when free spins are won; %1 is how many.</extracomment>
+        <extracomment>The free-spin feature starts with this many free spins.</extracomment>
         <translation>Tours gratuits : %1.</translation>
     </message>
     <message>
         <source>Free spins over, feature win %1.</source>
-        <extracomment>Spoken when the free spins end; %1 is what they won in coins.</extracomment>
+        <extracomment>The free spins are over; %1 is what the feature won in total, waiting for TAKE WIN.</extracomment>
         <translation>Tours gratuits terminés, gain du bonus %1.</translation>
     </message>
     <message>
         <source>Mystery jackpot.</source>
+        <extracomment>The mystery jackpot&apos;s ball starts to run.</extracomment>
         <translation>Jackpot mystère.</translation>
     </message>
     <message>
-        <source>Gamble won. %1.</source>
-        <extracomment>Spoken after a right guess; %1 is the gamble&apos;s stake as shown (&quot;At Risk 100&quot;).</extracomment>
-        <translation>Quitte ou double gagné. %1.</translation>
-    </message>
-    <message>
-        <source>Gamble lost.</source>
-        <translation>Quitte ou double perdu.</translation>
-    </message>
-    <message>
         <source>Not enough credit for this bet.</source>
+        <extracomment>A bet was refused: the credit is less than the total bet (the window shows a longer message).</extracomment>
         <translation>Crédit insuffisant pour cette mise.</translation>
+    </message>
+    <message>
+        <source>No win.</source>
+        <extracomment>A paid spin won nothing.</extracomment>
+        <translation>Pas de gain.</translation>
+    </message>
+    <message>
+        <source>Credit %1.</source>
+        <extracomment>The credit in coins, told after it changed (coins in, a spin, the gamble).</extracomment>
+        <translation>Crédit %1.</translation>
+    </message>
+    <message>
+        <source>%1 more free spins.</source>
+        <extracomment>Scatters during the free spins added this many free spins.</extracomment>
+        <translation>%1 tours gratuits de plus.</translation>
+    </message>
+    <message>
+        <source>Minor jackpot won: %1.</source>
+        <extracomment>The minor jackpot was won; %1 is its amount in coins.</extracomment>
+        <translation>Jackpot mineur gagné : %1.</translation>
+    </message>
+    <message>
+        <source>Major jackpot won: %1.</source>
+        <extracomment>The major jackpot was won; %1 is its amount in coins.</extracomment>
+        <translation>Jackpot majeur gagné : %1.</translation>
+    </message>
+    <message>
+        <source>Grand jackpot won: %1.</source>
+        <extracomment>The grand jackpot was won; %1 is its amount in coins.</extracomment>
+        <translation>Grand jackpot gagné : %1.</translation>
+    </message>
+    <message>
+        <source>Gamble. Stake %1.</source>
+        <extracomment>The gamble screen opened; %1 is the stake at risk in coins.</extracomment>
+        <translation>Quitte ou double. Mise %1.</translation>
+    </message>
+    <message>
+        <source>Hearts.</source>
+        <extracomment>The card the gamble drew (a suit).</extracomment>
+        <translation>Cœur.</translation>
+    </message>
+    <message>
+        <source>Clubs.</source>
+        <extracomment>The card the gamble drew (a suit).</extracomment>
+        <translation>Trèfle.</translation>
+    </message>
+    <message>
+        <source>Diamonds.</source>
+        <extracomment>The card the gamble drew (a suit).</extracomment>
+        <translation>Carreau.</translation>
+    </message>
+    <message>
+        <source>Spades.</source>
+        <extracomment>The card the gamble drew (a suit).</extracomment>
+        <translation>Pique.</translation>
+    </message>
+    <message>
+        <source>Won. Stake %1.</source>
+        <extracomment>The guess won; %1 is the new stake at risk in coins.</extracomment>
+        <translation>Gagné. Mise %1.</translation>
+    </message>
+    <message>
+        <source>Lost.</source>
+        <extracomment>The guess lost: the stake is gone and the gamble closes.</extracomment>
+        <translation>Perdu.</translation>
+    </message>
+    <message>
+        <source>Collected %1.</source>
+        <extracomment>The stake was taken from the gamble into the credit; %1 is the amount.</extracomment>
+        <translation>%1 encaissé.</translation>
+    </message>
+    <message>
+        <source>Menu open.</source>
+        <extracomment>The game&apos;s menu slid open (the focus or the pointer reached MENU); its buttons come next.</extracomment>
+        <translation>Menu ouvert.</translation>
     </message>
 </context>
 <context>
@@ -800,9 +856,9 @@ Il a été conservé sous %2, et le jeu continue sans lui.</translation>
     </message>
     <message>
         <source>ON</source>
-        <extracomment>Sound on or off.
+        <extracomment>The win counter on.
 ----------
-The win counter on.</extracomment>
+Sound on or off.</extracomment>
         <translation>OUI</translation>
     </message>
     <message>

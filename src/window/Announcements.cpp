@@ -4,7 +4,6 @@
 #include "Money.h"
 #include "ReadOuts.h"
 
-
 namespace zandor {
 
 namespace {

@@ -185,6 +185,7 @@ TEST_F(OptionsWindowTest, ClicksAndTheNameBoxReachTheModel)
     EXPECT_EQ(dialogs.shown[0].text, "Nothing Entered");
 
     widget<QRadioButton>(dialog, o().machine(3))->click();
+    finishHandler(); // switching the slot lets pending events run
     EXPECT_EQ(mod.PlayerSlot, "3");
     EXPECT_EQ(widget<QRadioButton>(dialog, o().machine(3))->text(), "Vacant");
     EXPECT_TRUE(widget<QRadioButton>(dialog, o().machine(3))->isChecked());
