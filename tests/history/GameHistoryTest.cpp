@@ -276,6 +276,17 @@ TEST_F(GameHistoryTest, AGambleLeftOpenWhenTheGameEndsIsRecordedAsCollectedThen)
     EXPECT_EQ(stored[0].gambleCollected, 64);
 }
 
+TEST_F(GameHistoryTest, AnEndWithNothingPlayedLeavesTheHistoryAsItWas)
+{
+    // The last game ended on a credit the record never saw (its save failed).
+    const std::string kept = "zandor-history 1\nt=1 l=25 c=1 cb=7000 in=0 ca=6975 s=111111111111111:0:1:0:0:\n";
+    files.texts[1] = kept;
+    mod.bank = 5000;
+    game->lifecycle.endGame();
+    EXPECT_EQ(files.texts.at(1), kept);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(GameHistoryTest, OnlyTheLastThousandGamesAreKept)
 {
     std::deque<GameRecord> many(GameHistory::kKept, GameRecord{});

@@ -3,7 +3,10 @@
 // reads), damaged files set aside, a deleted slot's file gone.
 #include "lifecycle/history/GameHistory.h"
 #include "lifecycle/history/HistoryFiles.h"
-#include "lifecycle/history/HistoryWriter.h"
+#include "ScriptedDialogs.h"
+#include "core/MemorySettingsStore.h"
+#include "lifecycle/history/ReportingHistoryStore.h"
+#include "lifecycle/store/SaveWriter.h"
 #include "core/MemoryHistoryStore.h"
 
 #include <gtest/gtest.h>
@@ -147,12 +150,26 @@ TEST_F(HistoryFilesTest, AFolderThatCannotBeMadeCannotBeWritten)
     HistoryFiles files(dir.path() + QStringLiteral("/file/zandorslot"));
     EXPECT_FALSE(files.canWrite());
     EXPECT_FALSE(files.write(1, "zandor-history 1\n"));
-    // Through the writer's thread: counted as a failure, and the writer says so too.
-    HistoryWriter writer(files);
+    // Through the game's writer: it says so before a write, a write is counted
+    // as a failure of the histories, and the store's saves are not failed by it.
+    MemorySettingsStore settings;
+    SaveWriter writer(files, settings);
     EXPECT_FALSE(writer.canWrite());
     writer.write(1, "zandor-history 1\n");
-    writer.flush();
+    writer.writeSettings("zandorslot", "player1", {{"bank", "5"}});
+    EXPECT_TRUE(writer.flush());
     EXPECT_EQ(writer.failures(), 1);
+    EXPECT_EQ(settings.readSetting("zandorslot", "player1", "bank"), "5");
+    // As the game has it: the player is told at the start, before any game, once.
+    test::ScriptedDialogs dialogs;
+    ReportingHistoryStore reporting(writer, dialogs, files.folder().toStdString());
+    EXPECT_EQ(reporting.read(1), std::nullopt);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, reporting.cannotSaveText());
+    reporting.write(1, "zandor-history 1\n");
+    writer.wait();
+    reporting.write(1, "zandor-history 1\n");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 // A store that takes its time over each write, and notes the order of what it is asked.
@@ -174,17 +191,18 @@ public:
     std::vector<std::string> log;
 };
 
-TEST(HistoryWriterTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBeforeRemoving)
+TEST(SaveWriterHistoryTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBeforeRemoving)
 {
     SlowStore slow;
+    MemorySettingsStore settings;
     {
-        HistoryWriter writer(slow);
+        SaveWriter writer(slow, settings);
         writer.write(1, "a");
         writer.write(1, "b"); // may replace "a" before it is written
         writer.write(2, "x");
         EXPECT_EQ(writer.read(1), "b"); // what was handed over, written or not
         writer.write(1, "c");
-        writer.flush();
+        writer.wait();
         EXPECT_EQ(slow.texts.at(1), "c");
         EXPECT_EQ(slow.texts.at(2), "x");
         const auto log = slow.logged();
@@ -195,7 +213,7 @@ TEST(HistoryWriterTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBe
         writer.remove(2); // never written after it is removed
         EXPECT_EQ(slow.texts.count(2), 0u);
         writer.write(3, "damaged");
-        writer.flush();
+        writer.wait();
         writer.setAside(3);
         EXPECT_EQ(slow.setAsideTexts.at(3), "damaged");
         writer.write(4, "last");

@@ -203,7 +203,42 @@ TEST(RunningGameTest, AGameThatCannotSaveSaysSoOnceAtTheStartAndStillEndsWhenTol
     EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
     EXPECT_EQ(game.output.count("zandor-trace message"), 1);
     EXPECT_EQ(stateOf(config.file("zandorslot")), before);
-    EXPECT_EQ(store.readSetting("zidazud", "player1", "grand"), "0"); // the pools' file was saved
+    // Ended before the record was read: nothing of a record never loaded is
+    // saved, not even the pools.
+    EXPECT_FALSE(QFileInfo::exists(config.file("zidazud")));
+}
+
+TEST(RunningGameTest, AStoreThatCannotBeSavedWithAHistoryOutOfStepIsToldOnceAndTheHistoryKept)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "5000"}, {"games", "7"}}));
+    // The last game the history holds ended on another credit than the record's
+    // (a record that could not be saved after it), and the history is the older file.
+    ASSERT_TRUE(QDir().mkpath(config.historyFolder()));
+    const QString history = config.historyFolder() + "/player1.history";
+    {
+        QFile f(history);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("zandor-history 1\nt=1700000000000 l=25 c=1 cb=7000 in=0 ca=6975 s=111111111111111:0:1:0:0:\n");
+    }
+    const timespec earlier[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(history).constData(), earlier, 0), 0);
+    const FileState historyBefore = stateOf(history);
+
+    GameProgram game;
+    ASSERT_TRUE(game.waitFor("zandor-trace loaded")) << game.output.constData();
+    EXPECT_EQ(stateOf(history), historyBefore); // the record counts it: no repair
+    // From now on the settings file's lock can never be taken.
+    ASSERT_TRUE(QDir().mkpath(config.file("zandorslot") + ".lock"));
+    ::kill(static_cast<pid_t>(game.process.processId()), SIGTERM);
+    // What is true, once; the history, written by nobody this run, is kept.
+    ASSERT_TRUE(game.waitFor("zandor-trace message: Your game cannot be saved")) << game.output.constData();
+    EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
+    EXPECT_EQ(game.output.count("zandor-trace message"), 1) << game.output.constData();
+    EXPECT_FALSE(game.output.contains("game history cannot be saved")) << game.output.constData();
+    EXPECT_EQ(stateOf(history), historyBefore);
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "5000");
 }
 TEST(RunningGameTest, AnEndWhoseSaveFailsSaysSoAndASecondSignalEndsItWithTheMessageOpen)
 {

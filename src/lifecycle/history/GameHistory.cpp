@@ -74,6 +74,7 @@ void GameHistory::syncSlot()
     if (n == slot_)
         return;
     slot_ = n;
+    added_ = false;
     games_.clear();
     lines_.clear();
     if (n == 0)
@@ -113,6 +114,7 @@ GameRecord& GameHistory::begin()
 {
     GameRecord g;
     g.time = wallClock ? wallClock() : 0;
+    added_ = true;
     games_.push_front(std::move(g));
     lines_.emplace_front();
     while (games_.size() > kKept) {
@@ -254,7 +256,8 @@ void GameHistory::coinsInserted(std::int32_t coins, bool newPress)
 void GameHistory::ended()
 {
     syncSlot();
-    save();
+    if (added_)
+        save();
 }
 
 void GameHistory::detailsDeleted(const std::string& slot)
