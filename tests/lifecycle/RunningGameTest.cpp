@@ -67,11 +67,26 @@ TEST(InstanceLockTest, ALockLeftBehindIsTakenOverOnlyWhenItsProgramIsGone)
     EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Held);
 }
 
-TEST(InstanceLockTest, ALockThatCannotBeMadeKeepsNoGameOut)
+TEST(InstanceLockTest, ALockFileThatCannotBeMadeStillLetsOnlyOneGamePlay)
 {
     TempConfig config;
+    // Where the lock file belongs there is a folder (as good as a full disk or a
+    // read-only folder: no lock file can be made).
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(InstanceLock::lockFile(gameFolder(config)))));
-    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Unavailable);
+    {
+        InstanceLock first(gameFolder(config));
+        EXPECT_EQ(first.state(), InstanceLock::State::Held);
+        EXPECT_FALSE(first.fileHeld());
+        // A second game, in a program of its own, does not play over the first.
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            ::_exit(InstanceLock(gameFolder(config)).state() == InstanceLock::State::HeldElsewhere ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Held);
 }
 
 #ifdef ZANDOR_APP

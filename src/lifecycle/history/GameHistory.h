@@ -77,7 +77,7 @@ private:
     std::deque<GameRecord> games_;
     std::deque<std::string> lines_; // games_ as text, the same order
     std::int32_t staked_ = 0;       // a gamble's stake out of the credit while it is open
-    bool added_ = false;            // a game or an insert recorded in this run, in the slot's history
+    std::size_t added_ = 0;         // the newest entries, recorded in this run (the others were read)
 };
 
 } // namespace zandor

@@ -2,6 +2,8 @@
 
 #include "lifecycle/store/ReportingSettingsStore.h"
 
+#include <cerrno>
+
 namespace zandor {
 
 ReportingHistoryStore::ReportingHistoryStore(HistoryStore& store, Dialogs& dialogs, std::string location)
@@ -11,8 +13,25 @@ ReportingHistoryStore::ReportingHistoryStore(HistoryStore& store, Dialogs& dialo
 
 std::string ReportingHistoryStore::cannotSaveText() const
 {
+    if (store_.lastError() == ENOSPC)
+        return "Your game history cannot be saved in " + location_ +
+               ".\nThe disk is full, so the games you play now will not be kept in the game history while it stays "
+               "full.";
     return "Your game history cannot be saved in " + location_ +
            ".\nThe folder cannot be written to, so the games you play now will not be kept in the game history.";
+}
+
+std::string ReportingHistoryStore::unreadableText(const std::string& file)
+{
+    return "The game history " + file +
+           " cannot be read: its owner or its permissions do not allow this user to read it.\nIt has been left as it "
+           "is and will not be saved over, so the games you play now will not be kept in the game history.";
+}
+
+void ReportingHistoryStore::unreadableFile(const std::string& file)
+{
+    told_ = true; // said by this message
+    dialogs_.message(unreadableText(file), ReportingSettingsStore::kTitle, MessageIcon::Warning);
 }
 
 void ReportingHistoryStore::tell()

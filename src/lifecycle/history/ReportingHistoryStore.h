@@ -23,8 +23,15 @@ public:
     bool keeps() const override { return store_.keeps(); }
     bool canWrite() override { return store_.canWrite(); }
     int failures() const override { return store_.failures(); }
+    int lastError() const override { return store_.lastError(); }
 
+    // A slot's history file that this user may not read (left as it is, never
+    // written over): told by its name, which also says the history cannot be kept.
+    void unreadableFile(const std::string& file);
+
+    // Why the history cannot be kept: a full disk (ENOSPC) is told as such.
     std::string cannotSaveText() const;
+    static std::string unreadableText(const std::string& file);
 
 private:
     void checkOnce();

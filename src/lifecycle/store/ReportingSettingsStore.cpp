@@ -1,5 +1,7 @@
 #include "ReportingSettingsStore.h"
 
+#include <cerrno>
+
 namespace zandor {
 
 ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, Dialogs& dialogs, std::string location)
@@ -9,6 +11,9 @@ ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, Dialogs& di
 
 std::string ReportingSettingsStore::cannotSaveText() const
 {
+    if (store_.lastError() == ENOSPC)
+        return "Your game cannot be saved in " + location_ +
+               ".\nThe disk is full, so the credit and statistics of this game will not be kept while it stays full.";
     return "Your game cannot be saved in " + location_ +
            ".\nThe folder cannot be written to, or another program is holding its files, so the credit and "
            "statistics of this game will not be kept.";
@@ -18,6 +23,19 @@ std::string ReportingSettingsStore::damagedText(const std::string& file, const s
 {
     return "The settings file " + file + " was damaged and could not be read.\nIt has been kept as " + keptAs +
            ", and the game goes on without it.";
+}
+
+std::string ReportingSettingsStore::unreadableText(const std::string& file)
+{
+    return "The settings file " + file +
+           " cannot be read: its owner or its permissions do not allow this user to read it.\nIt has been left as it "
+           "is and will not be saved over, so the credit and statistics of this game will not be kept.";
+}
+
+void ReportingSettingsStore::unreadableFile(const std::string& file)
+{
+    toldCannotSave_ = true; // said by this message
+    dialogs_.message(unreadableText(file), kTitle, MessageIcon::Warning);
 }
 
 void ReportingSettingsStore::checkBeforeFirstRead(const std::string& application)
@@ -44,16 +62,20 @@ void ReportingSettingsStore::damagedFileSetAside(const std::string& file, const 
 std::string ReportingSettingsStore::readSetting(const std::string& application, const std::string& section,
                                                 const std::string& key)
 {
+    // Read first: a file that cannot be read is told by its name, and then the
+    // check does not tell it again in other words.
+    std::string text = store_.readSetting(application, section, key);
     checkBeforeFirstRead(application);
-    return store_.readSetting(application, section, key);
+    return text;
 }
 
 std::vector<std::string> ReportingSettingsStore::readSettings(const std::string& application,
                                                               const std::string& section,
                                                               const std::vector<std::string>& keys)
 {
+    std::vector<std::string> texts = store_.readSettings(application, section, keys);
     checkBeforeFirstRead(application);
-    return store_.readSettings(application, section, keys);
+    return texts;
 }
 
 bool ReportingSettingsStore::writeSetting(const std::string& application, const std::string& section,

@@ -46,6 +46,7 @@ public:
     bool canWrite() override;
     // The histories' writes that failed so far (the store's are told by takeFailure).
     int failures() const override;
+    int lastError() const override { return histories_.lastError(); }
 
     // Hands over keys of one section. bases: for keys shared with other
     // programs, the value this game last read or wrote there.
