@@ -214,7 +214,10 @@ int main(int argc, char** argv)
     game.lifecycle.loadSoundBank = [&sound] { sound.bankFrom(std::make_unique<QtResourceReader>()); };
     game.lifecycle.load();
     game.saver.noteSaved();
-    game.history.games(); // the slot's history read now: a damaged one is told of at the start
+    // The slot's history read now: a damaged one is told of at the start (not
+    // when start-up was asked to end meanwhile: nothing more is said then).
+    if (!game.lifecycle.ending())
+        game.history.games();
     gSaveAtExit = [&game, &writer, &dialogs, &running] {
         dialogs.withoutDisplay = true;
         game.lifecycle.saveOnTheWayOut();

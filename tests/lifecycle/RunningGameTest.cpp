@@ -16,6 +16,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -270,6 +271,47 @@ TEST(RunningGameTest, AnEndWhoseSaveFailsSaysSoAndASecondSignalEndsItWithTheMess
     EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
     EXPECT_EQ(game.output.count("zandor-trace message"), 1);
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "5000");
+}
+// The game on a disk of its own that is full (a small tmpfs; mounting one needs
+// root, elsewhere the test is skipped): no running.lock can be written.
+TEST(RunningGameTest, OnAFullDiskASecondGameIsKeptOutAndTheFirstSaysTheDiskIsFullOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a disk of its own is mounted as root only";
+    TempConfig config;
+    const QString disk = config.dir.path() + "/disk";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(disk)};
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk + "/config")); // put back by config
+    qputenv("XDG_STATE_HOME", QFile::encodeName(disk + "/state"));
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "5000"}, {"currentplayer", "Ann"}}));
+    const FileState record = stateOf(QString::fromStdString(store.filePath("zandorslot")));
+    {
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    GameProgram first;
+    ASSERT_TRUE(first.waitFor("zandor-trace message: Your game cannot be saved in " + QFile::encodeName(disk) +
+                              "/config. / The disk is full"))
+        << first.output.constData();
+    GameProgram second;
+    ASSERT_TRUE(second.waitFor("zandor-trace message: Zandor Slots is already running.")) << second.output.constData();
+    EXPECT_TRUE(second.endsWith(SIGTERM, 1)) << second.output.constData();
+    // Ended with its message open: nothing more is said, and nothing is touched.
+    EXPECT_TRUE(first.endsWith(SIGTERM, 0)) << first.output.constData();
+    EXPECT_EQ(first.output.count("zandor-trace message"), 1) << first.output.constData();
+    EXPECT_EQ(stateOf(QString::fromStdString(store.filePath("zandorslot"))), record);
+    EXPECT_TRUE(QDir(disk + "/state/zandorslot").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 #endif
 

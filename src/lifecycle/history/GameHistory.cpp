@@ -259,7 +259,11 @@ void GameHistory::coinsInserted(std::int32_t coins, bool newPress)
 
 void GameHistory::ended()
 {
-    syncSlot();
+    // Nothing recorded in this run: the history is not even read (the end asks
+    // nothing of a store that may have to tell the player something).
+    if (added_ == 0)
+        return;
+    syncSlot(); // a slot chosen since starts with nothing recorded
     if (added_ > 0)
         save();
 }
