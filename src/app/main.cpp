@@ -169,6 +169,7 @@ int main(int argc, char** argv)
     DesktopLinks links;
     // The player hears once when the history cannot be kept.
     ReportingHistoryStore historyStore(writer, dialogs, historyFiles.folder().toStdString());
+    historyStore.toldDiskFull = [&store] { return store.toldDiskFull(); };
     historyFiles.onUnreadableFile = [&historyStore](const QString& file, int) {
         onWindowThread([&historyStore, file = file.toStdString()] { historyStore.unreadableFile(file); });
     };

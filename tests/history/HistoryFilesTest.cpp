@@ -302,6 +302,14 @@ TEST_F(HistoryFilesTest, AFullDiskLeavesTheHistoryAsItWasAndIsToldAsSuch)
     reporting.write(1, GameHistory::toText(gamesUpTo(5)));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_NE(dialogs.shown[0].text.find("The disk is full"), std::string::npos) << dialogs.shown[0].text;
+    // Once the game has said the disk is full for the record, not again for the history.
+    test::ScriptedDialogs quiet;
+    ReportingHistoryStore second(writer, quiet, folder().toStdString());
+    second.toldDiskFull = [] { return true; };
+    second.write(1, GameHistory::toText(gamesUpTo(4)));
+    writer.wait();
+    second.write(1, GameHistory::toText(gamesUpTo(5)));
+    EXPECT_TRUE(quiet.shown.empty());
 }
 
 TEST_F(HistoryFilesTest, AnEmptyFileIsAHistoryWithoutGamesNotADamagedOne)

@@ -39,6 +39,8 @@ void ReportingHistoryStore::tell()
     if (told_)
         return;
     told_ = true;
+    if (store_.lastError() == ENOSPC && toldDiskFull && toldDiskFull())
+        return; // said once for the whole game
     dialogs_.message(cannotSaveText(), ReportingSettingsStore::kTitle, MessageIcon::Warning);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Dialogs.h"
 #include "core/HistoryStore.h"
 
+#include <functional>
 #include <string>
 
 namespace zandor {
@@ -32,6 +33,10 @@ public:
     // Why the history cannot be kept: a full disk (ENOSPC) is told as such.
     std::string cannotSaveText() const;
     static std::string unreadableText(const std::string& file);
+
+    // Whether the player has already heard that the disk is full (from the
+    // settings): a full disk is then not told a second time for the history.
+    std::function<bool()> toldDiskFull;
 
 private:
     void checkOnce();

@@ -49,6 +49,7 @@ bool ReportingSettingsStore::tellUnlessKept(bool kept)
 {
     if (!kept && !toldCannotSave_) {
         toldCannotSave_ = true;
+        toldDiskFull_ = store_.lastError() == ENOSPC;
         dialogs_.message(cannotSaveText(), kTitle, MessageIcon::Warning);
     }
     return kept;

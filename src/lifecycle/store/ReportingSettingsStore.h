@@ -47,6 +47,8 @@ public:
 
     // Why the game cannot be saved: a full disk (ENOSPC) is told as such.
     std::string cannotSaveText() const;
+    // Whether the player has been told that the disk is full.
+    bool toldDiskFull() const { return toldDiskFull_; }
     static std::string damagedText(const std::string& file, const std::string& keptAs);
     static std::string unreadableText(const std::string& file);
 
@@ -60,6 +62,7 @@ private:
     std::string location_;
     std::set<std::string> checked_; // applications already asked canWrite
     bool toldCannotSave_ = false;
+    bool toldDiskFull_ = false;
 };
 
 } // namespace zandor
