@@ -164,6 +164,10 @@ int main(int argc, char** argv)
     files.onDamagedFile = [&store](const std::string& file, const std::string& keptAs) {
         onWindowThread([&store, file, keptAs] { store.damagedFileSetAside(file, keptAs); });
     };
+    // A file this user may not read is told by its name and left as it is.
+    files.onUnreadableFile = [&store](const std::string& file, int) {
+        onWindowThread([&store, file] { store.unreadableFile(file); });
+    };
 
     AppClock clock;
     Scheduler scheduler(clock);
@@ -184,6 +188,10 @@ int main(int argc, char** argv)
     DesktopLinks links;
     // The player hears once when the history cannot be kept.
     ReportingHistoryStore historyStore(writer, dialogs, historyFiles.folder().toStdString());
+    historyStore.toldDiskFull = [&store] { return store.toldDiskFull(); };
+    historyFiles.onUnreadableFile = [&historyStore](const QString& file, int) {
+        onWindowThread([&historyStore, file = file.toStdString()] { historyStore.unreadableFile(file); });
+    };
     Zandor game({scheduler, random, sound, dialogs, store, host, links, historyStore}, mod);
     // The about window's link opens the game's own help page.
     game.aboutWindow.linkAddress = HelpPage::address().toStdString();

@@ -24,6 +24,9 @@ public:
     virtual bool canWrite() { return true; }
     // Writes that could not be kept so far (a store that writes later counts them).
     virtual int failures() const { return 0; }
+    // Why the last write that failed (or the last canWrite that said no) did:
+    // its error number (ENOSPC for a full disk), 0 when not known.
+    virtual int lastError() const { return 0; }
 };
 
 // Keeps nothing: for programs that run the game without a player.

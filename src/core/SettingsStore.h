@@ -64,6 +64,9 @@ public:
     // False when it is already clear that what is written for the application
     // cannot be kept (its place cannot be written to); true when it may be.
     virtual bool canWrite(const std::string& /*application*/) { return true; }
+    // Why the last write that failed (or the last canWrite that said no) did:
+    // its error number (ENOSPC for a full disk), 0 when not known.
+    virtual int lastError() const { return 0; }
 };
 
 } // namespace zandor

@@ -47,6 +47,7 @@ void GameLifecycle::load()
         mod.PlayerSlot = std::string(kFirstSlot); // always slot 1, whatever was used last
         record.loadPlayerRecord(mod.PlayerSlot, PlayerRecord::LoadMode::StartUp);
     });
+    recordRead_ = true;
     attempt([&] {
         w.caption = MainWindow::playerCaption(mod.currentplayer);
         c.PANELBANK.setText(Money::coins(mod.bank));
@@ -95,7 +96,7 @@ void GameLifecycle::saveOnTheWayOut()
     if (onOwedCredited)
         attempt([&] { onOwedCredited(); });
     // A record that was never loaded is not saved over the stored one.
-    if (!loaded_ || (saved_ && PlayerRecord::sameRecord(w.mod, savedRecord_)))
+    if (!recordRead_ || (saved_ && PlayerRecord::sameRecord(w.mod, savedRecord_)))
         return;
     saved_ = true;
     savedRecord_ = w.mod;

@@ -41,8 +41,9 @@ public:
     // it repeats the sound and the display restore, saves what changed since
     // (the handler the end interrupted may have run on meanwhile), and leaves the
     // closing to the first run. After the close no timer of the window runs.
-    // Before load() nothing is saved, so the stored record is not overwritten by
-    // one never loaded.
+    // Before the record has been read (also while start-up shows a message before
+    // it) nothing is saved, so the stored record is not overwritten by one never
+    // loaded.
     void endGame();
     // The money part of EndGame, also for an end that leaves no time for the
     // rest (the display connection lost): what the player is owed reaches the
@@ -72,6 +73,7 @@ private:
     Gamble& gamble;
     PlayerRecord record;
     bool loaded_ = false;
+    bool recordRead_ = false;
     bool ending_ = false;
     bool closeRequested_ = false;
     bool saved_ = false;

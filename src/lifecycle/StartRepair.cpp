@@ -5,38 +5,25 @@
 #include "lifecycle/store/IniSettingsStore.h"
 #include "lifecycle/store/PlayerRecord.h"
 #include "lifecycle/store/StoredNumber.h"
+#include "lifecycle/store/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
-#include <sys/stat.h>
-
 namespace zandor {
 
 namespace {
 
 constexpr int kSlots = 6;
-constexpr std::size_t kRandomPart = 6; // the XXXXXX of a temporary file's name
-
-bool randomChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
-// Modification time in nanoseconds, or -1 when there is no such file.
-long long modified(const QString& path)
-{
-    struct stat st = {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    return st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-}
 
 int removeIn(const QString& folder, const std::string& base)
 {
     int removed = 0;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (StartRepair::isCutOffSave(QFile::encodeName(name).toStdString(), base) &&
+        if (WholeFile::isTemporaryOf(QFile::encodeName(name).toStdString(), base) &&
             QFile::remove(dir.filePath(name)))
             ++removed;
     return removed;
@@ -48,36 +35,30 @@ bool freshGame(const GameRecord& g)
 }
 
 // The step of the game that the record never saw (the last one that moved
-// money: a gamble closed, a jackpot paid, a feature collected) is taken off it,
-// and its credit becomes the record's.
-void takeBack(GameRecord& g, std::int32_t credit)
+// money: a gamble closed, a jackpot paid, a feature collected) taken off it,
+// when that explains the record's credit; false (the game as it was) when
+// nothing does.
+bool takeBack(GameRecord& g, std::int32_t credit)
 {
     const std::int64_t after = g.creditAfter;
     if (g.gambleStake > 0 && g.gambleCollected >= 0 && after - g.gambleCollected + g.gambleStake == credit) {
         g.gambleStake = 0;
         g.gamble.clear();
         g.gambleCollected = -1;
+        g.collectedAtExit = false;
     } else if (g.jackpotTier >= 0 && after - g.jackpot == credit) {
         g.jackpotTier = -1;
         g.jackpot = 0;
     } else if (g.takeWin > 0 && after - g.takeWin == credit) {
         g.takeWin = 0;
+    } else {
+        return false;
     }
     g.creditAfter = credit;
+    return true;
 }
 
 } // namespace
-
-bool StartRepair::isCutOffSave(const std::string& name, const std::string& base)
-{
-    if (name.size() != base.size() + 1 + kRandomPart || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.')
-        return false;
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i)
-        if (!randomChar(name[i]))
-            return false;
-    return true;
-}
 
 int StartRepair::removeCutOffSaves(IniSettingsStore& store, HistoryFiles& histories)
 {
@@ -104,13 +85,8 @@ int StartRepair::removeCutOffSaves(IniSettingsStore& store, HistoryFiles& histor
 
 int StartRepair::alignHistories(IniSettingsStore& store, HistoryFiles& histories)
 {
-    const long long recordWritten = modified(QString::fromStdString(store.filePath(PlayerRecord::kGame)));
-    if (recordWritten < 0)
-        return 0;
     int aligned = 0;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        if (modified(histories.fileOf(slot)) < recordWritten)
-            continue; // written before the record: the record counts all of it
         const auto bank = StoredNumber::parseAs<std::int32_t>(
             store.readSetting(PlayerRecord::kGame, PlayerRecord::section(std::to_string(slot)), "bank"));
         const auto text = histories.read(slot);
@@ -123,8 +99,8 @@ int StartRepair::alignHistories(IniSettingsStore& store, HistoryFiles& histories
             continue;
         if (freshGame(last) && last.creditBefore == credit)
             games.pop_front();
-        else
-            takeBack(last, credit);
+        else if (last.isInsert() || !takeBack(last, credit))
+            continue; // not one step ahead of the record: left as it is
         if (histories.write(slot, GameHistory::toText(games)))
             ++aligned;
     }

@@ -3,17 +3,22 @@
 // (the game holds its running lock by then, so none of its own saves is under
 // way):
 //
-// - the temporary files of saves that were cut off: "<file>.XXXXXX" beside the
-//   settings files and the histories, for the game's own file names only (a
-//   settings file's under its lock, since another program may be saving it);
+// - the temporary files of saves that were cut off: only the names that the
+//   game's writer gives them (".<file>.zandor-tmp-XXXXXX", WholeFile) beside the
+//   settings files and the histories, never a file of any other name (a
+//   player's "zandorslot.ini.backup" stays);
 // - a history that went further than the player's record. The game writes a
 //   slot's history before the record that counts the same games; killed
-//   between the two, the history holds what the record never saw. A history
-//   written no earlier than the record file whose last game ends on another
-//   credit than the record's is taken back to the record: a game just begun
-//   (only its paid spin noted) is taken off, as never played; otherwise the
-//   last step of the game that moved money (a gamble closed, a jackpot paid, a
-//   feature collected) is taken off it and its credit becomes the record's.
+//   between the two, the history holds one step the record never saw. When the
+//   last entry of a history ends on another credit than the record's and taking
+//   one step back explains the record's credit, that step is taken back: a game
+//   just begun (only its paid spin noted) or an insert is taken off, as never
+//   played; otherwise the last step of the game that moved money (a gamble
+//   closed, a jackpot paid, a feature collected) is taken off it. The files'
+//   times are not asked (a clock set back makes them lie). A history that no
+//   such step explains (a record restored from an older copy, a history the
+//   record went past) is left as it is: the repair writes no credit that the
+//   history and the record do not both hold.
 #include <string>
 
 namespace zandor {
@@ -27,8 +32,6 @@ public:
     static int removeCutOffSaves(IniSettingsStore& store, HistoryFiles& histories);
     // The histories put back in line with the records.
     static int alignHistories(IniSettingsStore& store, HistoryFiles& histories);
-    // Whether a file name is that of a cut-off save of the file named base.
-    static bool isCutOffSave(const std::string& name, const std::string& base);
 };
 
 } // namespace zandor

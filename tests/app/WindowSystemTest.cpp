@@ -32,6 +32,8 @@ Ended runGame(const QStringList& arguments)
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     env.insert(QStringLiteral("XDG_STATE_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     game.setProcessEnvironment(env);
     game.start(QStringLiteral(ZANDOR_APP), arguments);

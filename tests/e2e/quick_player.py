@@ -98,6 +98,7 @@ def main():
         print("skipped: Xvfb did not start")
         return SKIP
     env = dict(os.environ, DISPLAY=":" + number, XDG_CONFIG_HOME=cfg, XDG_STATE_HOME=state,
+               XDG_DATA_HOME=os.path.join(tmp, "data"), XDG_CACHE_HOME=os.path.join(tmp, "cache"),
                ZANDOR_STARTUP_TRACE="1", PULSE_SERVER="unix:/nonexistent/zandor-quick-player")
     env.pop("QT_QPA_PLATFORM", None)
     if args.mode == "autoplay":

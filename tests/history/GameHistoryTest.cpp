@@ -276,6 +276,74 @@ TEST_F(GameHistoryTest, AGambleLeftOpenWhenTheGameEndsIsRecordedAsCollectedThen)
     EXPECT_EQ(stored[0].gambleCollected, 64);
 }
 
+// Every entry adds up (credit before, inserts, bet and what was won give the
+// credit after) and begins where the one before it ended. For games without a
+// feature or a jackpot, as these are.
+void expectAddsUp(const std::deque<GameRecord>& newestFirst)
+{
+    for (std::size_t i = 0; i < newestFirst.size(); ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i) + ": " + newestFirst[i].toLine());
+        const GameRecord& g = newestFirst[i];
+        if (g.isInsert()) {
+            EXPECT_EQ(g.creditBefore + g.coinsIn, g.creditAfter);
+        } else {
+            const std::int32_t gamble = g.gambleStake > 0 ? g.gambleCollected - g.gambleStake : 0;
+            EXPECT_EQ(g.creditBefore + g.coinsIn - g.bet() + g.spin.win + gamble, g.creditAfter);
+        }
+        if (i + 1 < newestFirst.size()) {
+            EXPECT_EQ(g.creditBefore, newestFirst[i + 1].creditAfter);
+        }
+    }
+}
+
+TEST_F(GameHistoryTest, NotesInsertedWhileAWinRollsUpOrAGambleIsOpenLeaveEveryLineAddingUp)
+{
+    mod.bank = 99'900;
+    mod.winroll = 1; // the win counts up into the credit after the spin
+    spinAt(kPays64, 25);
+    ASSERT_TRUE(g().t.Timerwincounter.enabled());
+    g().c.notes.mouseDown(); // while the win still rolls up
+    g().c.notes.mouseUp();
+    for (int i = 0; i < 60 && g().t.Timerwincounter.enabled(); ++i)
+        settle();
+    ASSERT_FALSE(g().t.Timerwincounter.enabled());
+    ASSERT_EQ(gameHistory().games().size(), 2u);
+    expectAddsUp(gameHistory().games());
+    EXPECT_EQ(gameHistory().games()[0].creditAfter, mod.bank);
+
+    spinAt(kPays64, 25);
+    settle();
+    g().c.doublebutton.mouseDown();
+    g().c.doublebutton.mouseUp();
+    ASSERT_TRUE(gc().pandouble.visible());
+    g().c.notes.mouseDown(); // with the gamble open
+    g().c.notes.mouseUp();
+    random.push(1); // hearts: red wins
+    gc().betred.click();
+    g().c.notes.mouseDown(); // the doubled stake still open
+    g().c.notes.mouseUp();
+    gc().cancelbet.click(); // collected
+    ASSERT_FALSE(game->gamble.open());
+    settle();
+    ASSERT_EQ(gameHistory().games().size(), 5u); // two games, each followed by its inserts
+    expectAddsUp(gameHistory().games());
+    EXPECT_EQ(gameHistory().games()[0].creditAfter, mod.bank);
+    std::deque<GameRecord> stored;
+    ASSERT_TRUE(GameHistory::fromText(files.texts.at(1), stored));
+    EXPECT_EQ(stored, gameHistory().games());
+}
+
+TEST_F(GameHistoryTest, AnEndWithNothingPlayedLeavesTheHistoryAsItWas)
+{
+    // The last game ended on a credit the record never saw (its save failed).
+    const std::string kept = "zandor-history 1\nt=1 l=25 c=1 cb=7000 in=0 ca=6975 s=111111111111111:0:1:0:0:\n";
+    files.texts[1] = kept;
+    mod.bank = 5000;
+    game->lifecycle.endGame();
+    EXPECT_EQ(files.texts.at(1), kept);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(GameHistoryTest, OnlyTheLastThousandGamesAreKept)
 {
     std::deque<GameRecord> many(GameHistory::kKept, GameRecord{});

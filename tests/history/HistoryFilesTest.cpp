@@ -3,7 +3,11 @@
 // reads), damaged files set aside, a deleted slot's file gone.
 #include "lifecycle/history/GameHistory.h"
 #include "lifecycle/history/HistoryFiles.h"
-#include "lifecycle/history/HistoryWriter.h"
+#include "ScriptedDialogs.h"
+#include "core/MemorySettingsStore.h"
+#include "lifecycle/history/ReportingHistoryStore.h"
+#include "lifecycle/store/SaveWriter.h"
+#include "lifecycle/store/WholeFile.h"
 #include "core/MemoryHistoryStore.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <mutex>
 #include <vector>
@@ -147,12 +152,26 @@ TEST_F(HistoryFilesTest, AFolderThatCannotBeMadeCannotBeWritten)
     HistoryFiles files(dir.path() + QStringLiteral("/file/zandorslot"));
     EXPECT_FALSE(files.canWrite());
     EXPECT_FALSE(files.write(1, "zandor-history 1\n"));
-    // Through the writer's thread: counted as a failure, and the writer says so too.
-    HistoryWriter writer(files);
+    // Through the game's writer: it says so before a write, a write is counted
+    // as a failure of the histories, and the store's saves are not failed by it.
+    MemorySettingsStore settings;
+    SaveWriter writer(files, settings);
     EXPECT_FALSE(writer.canWrite());
     writer.write(1, "zandor-history 1\n");
-    writer.flush();
+    writer.writeSettings("zandorslot", "player1", {{"bank", "5"}});
+    EXPECT_TRUE(writer.flush());
     EXPECT_EQ(writer.failures(), 1);
+    EXPECT_EQ(settings.readSetting("zandorslot", "player1", "bank"), "5");
+    // As the game has it: the player is told at the start, before any game, once.
+    test::ScriptedDialogs dialogs;
+    ReportingHistoryStore reporting(writer, dialogs, files.folder().toStdString());
+    EXPECT_EQ(reporting.read(1), std::nullopt);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, reporting.cannotSaveText());
+    reporting.write(1, "zandor-history 1\n");
+    writer.wait();
+    reporting.write(1, "zandor-history 1\n");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 // A store that takes its time over each write, and notes the order of what it is asked.
@@ -174,17 +193,18 @@ public:
     std::vector<std::string> log;
 };
 
-TEST(HistoryWriterTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBeforeRemoving)
+TEST(SaveWriterHistoryTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBeforeRemoving)
 {
     SlowStore slow;
+    MemorySettingsStore settings;
     {
-        HistoryWriter writer(slow);
+        SaveWriter writer(slow, settings);
         writer.write(1, "a");
         writer.write(1, "b"); // may replace "a" before it is written
         writer.write(2, "x");
         EXPECT_EQ(writer.read(1), "b"); // what was handed over, written or not
         writer.write(1, "c");
-        writer.flush();
+        writer.wait();
         EXPECT_EQ(slow.texts.at(1), "c");
         EXPECT_EQ(slow.texts.at(2), "x");
         const auto log = slow.logged();
@@ -195,7 +215,7 @@ TEST(HistoryWriterTest, WritesOnItsOwnThreadTheNewestTextOfEachSlotAndFinishesBe
         writer.remove(2); // never written after it is removed
         EXPECT_EQ(slow.texts.count(2), 0u);
         writer.write(3, "damaged");
-        writer.flush();
+        writer.wait();
         writer.setAside(3);
         EXPECT_EQ(slow.setAsideTexts.at(3), "damaged");
         writer.write(4, "last");
@@ -252,6 +272,96 @@ TEST_F(HistoryFilesTest, AWriterKilledAtAnyMomentLeavesTheLastWholeHistory)
         EXPECT_EQ(games, gamesUpTo(held));
     }
     EXPECT_EQ(QDir(folder()).entryList({"*.history"}, QDir::Files).size(), 1);
+    // What the kills left behind bears the writer's mark, and is all the
+    // clean-up at the next start removes.
+    for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != "player1.history") {
+            EXPECT_TRUE(WholeFile::isTemporaryOf(QFile::encodeName(name).toStdString(), "player1.history"))
+                << name.toStdString();
+        }
+    }
+}
+
+TEST_F(HistoryFilesTest, AFullDiskLeavesTheHistoryAsItWasAndIsToldAsSuch)
+{
+    HistoryFiles files(folder());
+    const std::string before = GameHistory::toText(gamesUpTo(3));
+    ASSERT_TRUE(files.write(1, before));
+    files.faults.writing = [](const QString&) { return ENOSPC; };
+    EXPECT_FALSE(files.write(1, GameHistory::toText(gamesUpTo(4))));
+    EXPECT_EQ(files.lastError(), ENOSPC);
+    EXPECT_EQ(files.read(1), before);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"player1.history"});
+    // The player hears that the disk is full.
+    MemorySettingsStore settings;
+    SaveWriter writer(files, settings);
+    test::ScriptedDialogs dialogs;
+    ReportingHistoryStore reporting(writer, dialogs, folder().toStdString());
+    reporting.write(1, GameHistory::toText(gamesUpTo(4)));
+    writer.wait();
+    reporting.write(1, GameHistory::toText(gamesUpTo(5)));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_NE(dialogs.shown[0].text.find("The disk is full"), std::string::npos) << dialogs.shown[0].text;
+    // Once the game has said the disk is full for the record, not again for the history.
+    test::ScriptedDialogs quiet;
+    ReportingHistoryStore second(writer, quiet, folder().toStdString());
+    second.toldDiskFull = [] { return true; };
+    second.write(1, GameHistory::toText(gamesUpTo(4)));
+    writer.wait();
+    second.write(1, GameHistory::toText(gamesUpTo(5)));
+    EXPECT_TRUE(quiet.shown.empty());
+}
+
+TEST_F(HistoryFilesTest, AnEmptyFileIsAHistoryWithoutGamesNotADamagedOne)
+{
+    HistoryFiles files(folder());
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    QFile empty(files.fileOf(2));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(files.read(2), std::nullopt);
+}
+
+TEST_F(HistoryFilesTest, AFileThisUserMayNotReadIsToldByNameLeftAsItIsAndNeverWrittenOver)
+{
+    HistoryFiles files(folder());
+    const std::string theirs = GameHistory::toText(gamesUpTo(2));
+    ASSERT_TRUE(files.write(3, theirs));
+    // Another owner's file of mode 600 (played through the reading seam: the
+    // tests may run as root, who reads everything).
+    files.faults.reading = [&files](const QString& path) { return path == files.fileOf(3) ? EACCES : 0; };
+    QStringList told;
+    MemorySettingsStore settings;
+    SaveWriter writer(files, settings);
+    test::ScriptedDialogs dialogs;
+    ReportingHistoryStore reporting(writer, dialogs, folder().toStdString());
+    files.onUnreadableFile = [&](const QString& file, int error) {
+        EXPECT_EQ(error, EACCES);
+        told << file;
+        reporting.unreadableFile(file.toStdString());
+    };
+    EXPECT_EQ(reporting.read(3), std::nullopt);
+    EXPECT_EQ(reporting.read(3), std::nullopt);
+    EXPECT_EQ(told, QStringList{files.fileOf(3)});
+    reporting.write(3, GameHistory::toText(gamesUpTo(1)));
+    writer.wait();
+    reporting.write(3, GameHistory::toText(gamesUpTo(1)));
+    writer.remove(3);
+    writer.wait();
+    ASSERT_EQ(dialogs.shown.size(), 1u); // the one message, naming the file
+    EXPECT_EQ(dialogs.shown[0].text, ReportingHistoryStore::unreadableText(files.fileOf(3).toStdString()));
+    files.faults.reading = nullptr;
+    EXPECT_EQ(files.read(3), theirs); // untouched, not renamed
+    EXPECT_FALSE(QFileInfo::exists(files.fileOf(3) + ".damaged"));
+    if (::geteuid() != 0) { // the real thing, where the tests do not run as root
+        HistoryFiles real(folder());
+        ASSERT_TRUE(QFile::setPermissions(real.fileOf(3), QFileDevice::WriteOwner));
+        real.onUnreadableFile = [&told](const QString& file, int) { told << file; };
+        EXPECT_EQ(real.read(3), std::nullopt);
+        EXPECT_FALSE(real.write(3, "zandor-history 1\n"));
+        ASSERT_TRUE(QFile::setPermissions(real.fileOf(3), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(real.read(3), theirs);
+    }
 }
 
 } // namespace

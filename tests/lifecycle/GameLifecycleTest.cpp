@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zandor {
@@ -183,6 +185,33 @@ TEST_F(GameLifecycleTest, AnEndBeforeStartUpKeepsTheStoredRecord)
     EXPECT_EQ(saved("1", "bank"), "5000");
     EXPECT_EQ(store.values.size(), 1u);
     EXPECT_EQ(host.log, (std::vector<std::string>{"restore", "close"}));
+}
+
+// A store whose first read shows a message, during which the player asks the
+// game to end (a signal, the session's end): the message of a store that cannot
+// be saved, or of a file that cannot be read.
+class InterruptedStore : public test::BreakableStore {
+public:
+    std::string readSetting(const std::string& a, const std::string& s, const std::string& k) override
+    {
+        if (auto interrupt = std::exchange(atFirstRead, nullptr))
+            interrupt();
+        return BreakableStore::readSetting(a, s, k);
+    }
+    std::function<void()> atFirstRead;
+};
+
+class EndDuringStartUpTest : public test::BasicGameFixture<VirtualClock, test::RecordingHost, InterruptedStore> {};
+
+TEST_F(EndDuringStartUpTest, AnEndBeforeTheRecordIsReadSavesNothingOfIt)
+{
+    store.values[{"zandorslot", "player1", "bank"}] = "5000";
+    store.values[{"zidazud", "player1", "grand"}] = "700";
+    const auto stored = store.values;
+    store.atFirstRead = [this] { game->lifecycle.endGame(); };
+    game->lifecycle.load();
+    EXPECT_TRUE(game->lifecycle.ending());
+    EXPECT_EQ(store.values, stored); // neither the record nor the pools written over with zeros
 }
 
 TEST_F(GameLifecycleTest, EveryStepOfTheEndRunsWhenTheSaveFails)

@@ -1,6 +1,8 @@
 #include "TempConfig.h"
 #include "lifecycle/store/IniSettingsStore.h"
+#include "ScriptedDialogs.h"
 #include "lifecycle/store/PlayerRecord.h"
+#include "lifecycle/store/ReportingSettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
@@ -347,9 +350,77 @@ TEST(IniSettingsStoreTest, AWriteThatRunsOutOfSpaceLeavesThePreviousFileWhole)
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(config.contents("zandorslot"), before);
-    EXPECT_EQ(QDir(QFileInfo(config.file("zandorslot")).path()).entryList(QDir::Files),
+    EXPECT_EQ(QDir(QFileInfo(config.file("zandorslot")).path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{"zandorslot.ini"});
     EXPECT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "900"));
+}
+
+TEST(IniSettingsStoreTest, AFullDiskFailsTheWriteLeavesTheFileAndIsToldAsAFullDisk)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "500"));
+    const QByteArray before = config.contents("zandorslot");
+    store.faults.writing = [](const QString&) { return ENOSPC; };
+    EXPECT_FALSE(store.writeSetting("zandorslot", "player1", "bank", "900"));
+    EXPECT_EQ(store.lastError(), ENOSPC);
+    EXPECT_EQ(config.contents("zandorslot"), before);
+    test::ScriptedDialogs dialogs;
+    ReportingSettingsStore reporting(store, dialogs, config.dir.path().toStdString());
+    EXPECT_FALSE(reporting.writeSetting("zandorslot", "player1", "bank", "900"));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Your game cannot be saved in " + config.dir.path().toStdString() +
+                                         ".\nThe disk is full, so the credit and statistics of this game will not be "
+                                         "kept while it stays full.");
+    store.faults.writing = nullptr;
+    EXPECT_TRUE(store.writeSetting("zandorslot", "player1", "bank", "900"));
+    EXPECT_EQ(store.lastError(), 0);
+}
+
+TEST(IniSettingsStoreTest, AFileThisUserMayNotReadIsToldByNameAndNeverMovedOrWrittenOver)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "5000"}, {"currentplayer", "Ann"}}));
+    ASSERT_TRUE(store.writeSetting("zidazud", "player1", "grand", "700"));
+    const QByteArray game = config.contents("zandorslot"), pools = config.contents("zidazud");
+    // Another user's files of mode 600 (through the reading seam: the tests may
+    // run as root, who reads everything).
+    const std::string gameFile = config.file("zandorslot").toStdString();
+    const std::string poolsFile = config.file("zidazud").toStdString();
+    store.faults.reading = [](const QString&) { return EACCES; };
+    test::ScriptedDialogs dialogs;
+    ReportingSettingsStore reporting(store, dialogs, config.dir.path().toStdString());
+    store.onUnreadableFile = [&reporting](const std::string& file, int error) {
+        EXPECT_EQ(error, EACCES);
+        reporting.unreadableFile(file);
+    };
+    EXPECT_EQ(reporting.readSetting("zandorslot", "player1", "bank"), "");
+    EXPECT_EQ(reporting.readSetting("zandorslot", "player1", "bank"), "");
+    EXPECT_EQ(reporting.readSetting("zidazud", "player1", "grand"), "");
+    EXPECT_FALSE(reporting.writeSettings("zandorslot", "player1", {{"bank", "0"}}));
+    EXPECT_FALSE(reporting.writeSettings("zidazud", "player1", {{"grand", "0"}}));
+    // Each file told once by its name, and nothing else said.
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].text, ReportingSettingsStore::unreadableText(gameFile));
+    EXPECT_EQ(dialogs.shown[1].text, ReportingSettingsStore::unreadableText(poolsFile));
+    EXPECT_EQ(config.contents("zandorslot"), game);
+    EXPECT_EQ(config.contents("zidazud"), pools);
+    EXPECT_FALSE(QFileInfo::exists(config.file("zandorslot") + ".damaged"));
+    EXPECT_FALSE(QFileInfo::exists(config.file("zidazud") + ".damaged"));
+
+    if (::geteuid() != 0) { // the real thing, where the tests do not run as root
+        IniSettingsStore real;
+        ASSERT_TRUE(QFile::setPermissions(config.file("zandorslot"), QFileDevice::WriteOwner));
+        std::vector<std::string> told;
+        real.onUnreadableFile = [&told](const std::string& file, int) { told.push_back(file); };
+        EXPECT_FALSE(real.canWrite("zandorslot"));
+        EXPECT_EQ(real.readSetting("zandorslot", "player1", "bank"), "");
+        EXPECT_FALSE(real.writeSetting("zandorslot", "player1", "bank", "0"));
+        EXPECT_EQ(told, std::vector<std::string>{gameFile});
+        ASSERT_TRUE(QFile::setPermissions(config.file("zandorslot"), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(config.contents("zandorslot"), game);
+    }
 }
 
 TEST(IniSettingsStoreTest, ALockLeftByAProgramThatDiedIsTakenOver)

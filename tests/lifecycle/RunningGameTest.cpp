@@ -16,6 +16,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,11 +68,26 @@ TEST(InstanceLockTest, ALockLeftBehindIsTakenOverOnlyWhenItsProgramIsGone)
     EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Held);
 }
 
-TEST(InstanceLockTest, ALockThatCannotBeMadeKeepsNoGameOut)
+TEST(InstanceLockTest, ALockFileThatCannotBeMadeStillLetsOnlyOneGamePlay)
 {
     TempConfig config;
+    // Where the lock file belongs there is a folder (as good as a full disk or a
+    // read-only folder: no lock file can be made).
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(InstanceLock::lockFile(gameFolder(config)))));
-    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Unavailable);
+    {
+        InstanceLock first(gameFolder(config));
+        EXPECT_EQ(first.state(), InstanceLock::State::Held);
+        EXPECT_FALSE(first.fileHeld());
+        // A second game, in a program of its own, does not play over the first.
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            ::_exit(InstanceLock(gameFolder(config)).state() == InstanceLock::State::HeldElsewhere ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(InstanceLock(gameFolder(config)).state(), InstanceLock::State::Held);
 }
 
 #ifdef ZANDOR_APP
@@ -203,7 +219,42 @@ TEST(RunningGameTest, AGameThatCannotSaveSaysSoOnceAtTheStartAndStillEndsWhenTol
     EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
     EXPECT_EQ(game.output.count("zandor-trace message"), 1);
     EXPECT_EQ(stateOf(config.file("zandorslot")), before);
-    EXPECT_EQ(store.readSetting("zidazud", "player1", "grand"), "0"); // the pools' file was saved
+    // Ended before the record was read: nothing of a record never loaded is
+    // saved, not even the pools.
+    EXPECT_FALSE(QFileInfo::exists(config.file("zidazud")));
+}
+
+TEST(RunningGameTest, AStoreThatCannotBeSavedWithAHistoryOutOfStepIsToldOnceAndTheHistoryKept)
+{
+    TempConfig config;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "5000"}, {"games", "7"}}));
+    // The last game the history holds ended on another credit than the record's
+    // (a record that could not be saved after it), and the history is the older file.
+    ASSERT_TRUE(QDir().mkpath(config.historyFolder()));
+    const QString history = config.historyFolder() + "/player1.history";
+    {
+        QFile f(history);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("zandor-history 1\nt=1700000000000 l=25 c=1 cb=7000 in=0 ca=6975 s=111111111111111:0:1:0:0:\n");
+    }
+    const timespec earlier[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(history).constData(), earlier, 0), 0);
+    const FileState historyBefore = stateOf(history);
+
+    GameProgram game;
+    ASSERT_TRUE(game.waitFor("zandor-trace loaded")) << game.output.constData();
+    EXPECT_EQ(stateOf(history), historyBefore); // the record counts it: no repair
+    // From now on the settings file's lock can never be taken.
+    ASSERT_TRUE(QDir().mkpath(config.file("zandorslot") + ".lock"));
+    ::kill(static_cast<pid_t>(game.process.processId()), SIGTERM);
+    // What is true, once; the history, written by nobody this run, is kept.
+    ASSERT_TRUE(game.waitFor("zandor-trace message: Your game cannot be saved")) << game.output.constData();
+    EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
+    EXPECT_EQ(game.output.count("zandor-trace message"), 1) << game.output.constData();
+    EXPECT_FALSE(game.output.contains("game history cannot be saved")) << game.output.constData();
+    EXPECT_EQ(stateOf(history), historyBefore);
+    EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "5000");
 }
 TEST(RunningGameTest, AnEndWhoseSaveFailsSaysSoAndASecondSignalEndsItWithTheMessageOpen)
 {
@@ -220,6 +271,47 @@ TEST(RunningGameTest, AnEndWhoseSaveFailsSaysSoAndASecondSignalEndsItWithTheMess
     EXPECT_TRUE(game.endsWith(SIGTERM, 0)) << game.output.constData();
     EXPECT_EQ(game.output.count("zandor-trace message"), 1);
     EXPECT_EQ(store.readSetting("zandorslot", "player1", "bank"), "5000");
+}
+// The game on a disk of its own that is full (a small tmpfs; mounting one needs
+// root, elsewhere the test is skipped): no running.lock can be written.
+TEST(RunningGameTest, OnAFullDiskASecondGameIsKeptOutAndTheFirstSaysTheDiskIsFullOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a disk of its own is mounted as root only";
+    TempConfig config;
+    const QString disk = config.dir.path() + "/disk";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(disk)};
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk + "/config")); // put back by config
+    qputenv("XDG_STATE_HOME", QFile::encodeName(disk + "/state"));
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "5000"}, {"currentplayer", "Ann"}}));
+    const FileState record = stateOf(QString::fromStdString(store.filePath("zandorslot")));
+    {
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    GameProgram first;
+    ASSERT_TRUE(first.waitFor("zandor-trace message: Your game cannot be saved in " + QFile::encodeName(disk) +
+                              "/config. / The disk is full"))
+        << first.output.constData();
+    GameProgram second;
+    ASSERT_TRUE(second.waitFor("zandor-trace message: Zandor Slots is already running.")) << second.output.constData();
+    EXPECT_TRUE(second.endsWith(SIGTERM, 1)) << second.output.constData();
+    // Ended with its message open: nothing more is said, and nothing is touched.
+    EXPECT_TRUE(first.endsWith(SIGTERM, 0)) << first.output.constData();
+    EXPECT_EQ(first.output.count("zandor-trace message"), 1) << first.output.constData();
+    EXPECT_EQ(stateOf(QString::fromStdString(store.filePath("zandorslot"))), record);
+    EXPECT_TRUE(QDir(disk + "/state/zandorslot").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 #endif
 

@@ -144,7 +144,7 @@ TEST(SaveWriterTest, AFailedWriteIsToldByTheNextWriteAndByFlushOnce)
     journal.fail = false;
     EXPECT_TRUE(store.writeSettings("zandorslot", "player1", {{"bank", "3"}}));
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(writer.failures(), 2);
+    EXPECT_EQ(writer.failures(), 0); // the histories' count: none of theirs failed
 }
 
 struct MergeCase {
@@ -210,12 +210,17 @@ TEST(StartRepairTest, OnlyTheGamesOwnCutOffSavesAreRemoved)
     ASSERT_TRUE(histories.write(1, "zandor-history 1\n"));
     const QString game = config.dir.path() + "/zandorslot/", pools = config.dir.path() + "/zidazud/";
     const QString hist = state.path() + "/";
-    const QStringList cutOff{game + "zandorslot.ini.aB3dE9", pools + "zidazud.ini.QwErTy", hist + "player1.history.x1Y2z3",
-                             hist + "player6.history.AAAAAA"};
-    const QStringList kept{game + "zandorslot.ini", game + "zandorslot.ini.damaged", game + "zandorslot.ini.aB3dE",
-                           game + "zandorslot.ini.aB3dE9x", game + "other.ini.aB3dE9", hist + "player1.history",
-                           hist + "player7.history.AAAAAA", hist + "player1.history.damaged",
-                           hist + "player1.history.a-b_c."};
+    // Only the names the game's writer gives its temporary files.
+    const QStringList cutOff{game + ".zandorslot.ini.zandor-tmp-aB3dE9", pools + ".zidazud.ini.zandor-tmp-QwErTy",
+                             hist + ".player1.history.zandor-tmp-x1Y2z3", hist + ".player6.history.zandor-tmp-AAAAAA"};
+    // The player's own files, whatever their names look like.
+    const QStringList kept{game + "zandorslot.ini", game + "zandorslot.ini.damaged", game + "zandorslot.ini.backup",
+                           game + "zandorslot.ini.2024Q1", pools + "zidazud.ini.backup", hist + "player1.history.backup",
+                           hist + "player3.history.saved1", game + "zandorslot.ini.aB3dE9", hist + "player1.history.x1Y2z3",
+                           game + ".zandorslot.ini.zandor-tmp-aB3dE", game + ".zandorslot.ini.zandor-tmp-aB3dE9x",
+                           game + ".other.ini.zandor-tmp-aB3dE9", game + "zandorslot.ini.zandor-tmp-aB3dE9",
+                           hist + "player1.history", hist + ".player7.history.zandor-tmp-AAAAAA",
+                           hist + "player1.history.damaged", hist + "player1.history.a-b_c."};
     for (const QString& f : cutOff + kept) {
         QFile file(f);
         if (!file.exists()) {
@@ -259,6 +264,14 @@ TEST(StartRepairTest, AHistoryThatWentFurtherThanTheRecordIsTakenBackToIt)
         {"a game the record never saw", true, gameOf(1000, 975), 1000, 1, 1000},
         {"a collect the record never saw", true, collected, 975, 2, 975},
         {"coins inserted after the last game", false, gameOf(1000, 975), 1325, 2, 975},
+        // The clock set back between the two writes: the history is the older
+        // file, and still one game ahead of the record.
+        {"a game the record never saw, the clock set back", false, gameOf(1000, 975), 1000, 1, 1000},
+        {"a collect the record never saw, the clock set back", false, collected, 975, 2, 975},
+        // An older record put back (cp -p keeps its old time): nothing explains
+        // its credit, and the history keeps the credits it was written with.
+        {"an older record restored", false, gameOf(1000, 975), 4200, 2, 975},
+        {"an older record restored, the history newer", true, collected, 4200, 2, 1475},
     };
     for (const AlignCase& c : cases) {
         SCOPED_TRACE(c.name);

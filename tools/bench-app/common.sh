@@ -6,6 +6,13 @@ BUILD=${BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build}
 APP=${APP:-$BUILD/src/zandor}
 [ -x "$APP" ] || { echo "no game at $APP (set BUILD to your build folder)" >&2; exit 2; }
 
+# The game measured keeps its settings and histories in folders of its own,
+# never in the player's (GAME_HOME, removed by the scripts that end with a trap of
+# their own; it is small and under the temporary folder otherwise).
+GAME_HOME=$(mktemp -d "${TMPDIR:-/tmp}/zandor-bench-home.XXXXXX")
+export XDG_CONFIG_HOME="$GAME_HOME/config" XDG_STATE_HOME="$GAME_HOME/state" XDG_DATA_HOME="$GAME_HOME/data" \
+  XDG_CACHE_HOME="$GAME_HOME/cache"
+
 if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:97
   Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

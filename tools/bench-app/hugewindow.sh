@@ -8,7 +8,8 @@
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
 CONFIG=$(mktemp -d)
-XDG_CONFIG_HOME="$CONFIG" "$APP" 2>/dev/null &
+HOME="$CONFIG" XDG_CONFIG_HOME="$CONFIG" XDG_STATE_HOME="$CONFIG/state" XDG_DATA_HOME="$CONFIG/data" \
+  XDG_CACHE_HOME="$CONFIG/cache" "$APP" 2>/dev/null &
 PID=$!
 trap 'kill "$PID" 2>/dev/null; rm -rf "$CONFIG"; [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null' EXIT
 wait_for_window "$PID"

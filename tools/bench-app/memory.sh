@@ -10,13 +10,12 @@ set -euo pipefail
 . "$(dirname "$0")/sound-server.sh"
 if [ -n "${SOUND:-}" ]; then
   start_sound_server
-  export HOME="$SOUND_DIR/home" XDG_CONFIG_HOME="$SOUND_DIR/home"
-  mkdir -p "$HOME/zandorslot"
-  printf '[player1]\nsoundonoff=-1\n' >"$HOME/zandorslot/zandorslot.ini"
+  mkdir -p "$XDG_CONFIG_HOME/zandorslot"
+  printf '[player1]\nsoundonoff=-1\n' >"$XDG_CONFIG_HOME/zandorslot/zandorslot.ini"
 fi
 "$APP" 2>/dev/null &
 PID=$!
-trap 'kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null; stop_sound_server' EXIT
+trap 'kill "$PID" 2>/dev/null; wait "$PID" 2>/dev/null; [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null; stop_sound_server; rm -rf "$GAME_HOME"' EXIT
 wait_for_window "$PID"
 sleep 1
 echo "after start-up:  $(grep VmRSS /proc/$PID/status)"

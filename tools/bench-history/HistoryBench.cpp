@@ -16,7 +16,8 @@
 #include "app/ArtLibrary.h"
 #include "app/HistoryModule.h"
 #include "lifecycle/history/HistoryFiles.h"
-#include "lifecycle/history/HistoryWriter.h"
+#include "core/MemorySettingsStore.h"
+#include "lifecycle/store/SaveWriter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,12 +37,13 @@ using namespace zandor;
 struct PlayedSlot {
     QTemporaryDir dir;
     HistoryFiles files{dir.path()};
-    HistoryWriter writer{files};
+    MemorySettingsStore settings; // only the history is kept
+    SaveWriter writer{files, settings};
     tools::HistoryPlayer player{writer, 7};
     PlayedSlot()
     {
         player.playWithFeatures(994, 6);
-        writer.flush();
+        writer.wait();
     }
 };
 
@@ -56,7 +58,7 @@ void BM_RecordGame(benchmark::State& state)
     GameHistory& history = slot().player.game->history;
     for (auto _ : state)
         history.spinPaid(); // the newest game settled: brought up to date and kept again
-    slot().writer.flush();
+    slot().writer.wait();
     state.counters["games"] = static_cast<double>(history.games().size());
 }
 BENCHMARK(BM_RecordGame)->Unit(benchmark::kMicrosecond);

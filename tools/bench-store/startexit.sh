@@ -25,7 +25,8 @@ printf '[player1]\ngrand=150000\nmajor=25000\nminor=2500\n' > "$CONFIG/zidazud/z
 echo "game file: $(stat -c %s "$CONFIG/zandorslot/zandorslot.ini") bytes, $KEYS keys besides the record"
 for run in $(seq "$RUNS"); do
   LOG="$CONFIG/trace.$run"
-  XDG_CONFIG_HOME="$CONFIG" QT_QPA_PLATFORM=offscreen ZANDOR_STARTUP_TRACE=1 "$APP" 2>"$LOG" &
+  HOME="$CONFIG" XDG_CONFIG_HOME="$CONFIG" XDG_STATE_HOME="$CONFIG/state" XDG_DATA_HOME="$CONFIG/data" \
+    XDG_CACHE_HOME="$CONFIG/cache" QT_QPA_PLATFORM=offscreen ZANDOR_STARTUP_TRACE=1 "$APP" 2>"$LOG" &
   PID=$!
   for _ in $(seq 400); do grep -q "zandor-trace loaded" "$LOG" 2>/dev/null && break; sleep 0.025; done
   sleep 0.5

@@ -4,7 +4,8 @@
 // free-spin feature, a jackpot, and a won and a lost gamble.
 #include "HistoryPlayer.h"
 #include "lifecycle/history/HistoryFiles.h"
-#include "lifecycle/history/HistoryWriter.h"
+#include "core/MemorySettingsStore.h"
+#include "lifecycle/store/SaveWriter.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -19,10 +20,11 @@ int main(int argc, char** argv)
     const int games = argc > 2 ? std::atoi(argv[2]) : 1000;
     const unsigned seed = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3])) : 7;
     zandor::HistoryFiles files{QString::fromLocal8Bit(argv[1])};
-    zandor::HistoryWriter writer(files);
+    zandor::MemorySettingsStore settings; // only the history is kept
+    zandor::SaveWriter writer(files, settings);
     zandor::tools::HistoryPlayer player(writer, seed);
     player.playWithFeatures(std::max(0, games - 10), 6);
-    writer.flush();
+    writer.wait();
     const auto& kept = player.game->history.games();
     std::printf("%zu games kept in %s\n", kept.size(), qPrintable(files.fileOf(1)));
     return 0;

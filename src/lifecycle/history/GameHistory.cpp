@@ -74,6 +74,7 @@ void GameHistory::syncSlot()
     if (n == slot_)
         return;
     slot_ = n;
+    added_ = 0;
     games_.clear();
     lines_.clear();
     if (n == 0)
@@ -113,6 +114,7 @@ GameRecord& GameHistory::begin()
 {
     GameRecord g;
     g.time = wallClock ? wallClock() : 0;
+    ++added_;
     games_.push_front(std::move(g));
     lines_.emplace_front();
     while (games_.size() > kKept) {
@@ -127,15 +129,19 @@ void GameHistory::noteCredit()
     // A stake on the gamble screen is out of the credit until it is collected:
     // while the gamble is open the credit is the one it would have without it,
     // as the player's record keeps it (a gamble in flight is as if not played).
-    // Coins inserted after the game are their own entries' credit, not the game's.
+    // Coins inserted after the game (also while its spin or its gamble still
+    // ran) are their own entries' credit, not the game's: each insert ends where
+    // the next entry begins, so every line adds up whatever settled meanwhile.
+    // Only what this run recorded: an entry read from the disk keeps the credits
+    // it was written with.
     std::int64_t credit = std::int64_t{w.mod.bank} + staked_;
-    for (GameRecord& g : games_) {
-        if (g.isInsert()) {
-            credit -= g.coinsIn;
-            continue;
-        }
+    for (std::size_t i = 0; i < games_.size() && i < added_; ++i) {
+        GameRecord& g = games_[i];
         g.creditAfter = clamp32(credit);
-        return;
+        if (!g.isInsert())
+            return;
+        credit -= g.coinsIn;
+        g.creditBefore = clamp32(credit);
     }
 }
 
@@ -253,8 +259,13 @@ void GameHistory::coinsInserted(std::int32_t coins, bool newPress)
 
 void GameHistory::ended()
 {
-    syncSlot();
-    save();
+    // Nothing recorded in this run: the history is not even read (the end asks
+    // nothing of a store that may have to tell the player something).
+    if (added_ == 0)
+        return;
+    syncSlot(); // a slot chosen since starts with nothing recorded
+    if (added_ > 0)
+        save();
 }
 
 void GameHistory::detailsDeleted(const std::string& slot)
@@ -266,6 +277,7 @@ void GameHistory::detailsDeleted(const std::string& slot)
     if (n == slot_) {
         games_.clear();
         lines_.clear();
+        added_ = 0;
     }
 }
 

@@ -44,7 +44,9 @@ public:
     void coinsInserted(std::int32_t coins, bool newPress) override;
 
     // The program is ending and what the player was owed has reached the credit:
-    // the newest game ends on that credit.
+    // the newest game ends on that credit, when it was played in this run. A
+    // history this run added nothing to is left as it is: its games ended on
+    // credits of their own (and the credit now may be one never loaded).
     void ended();
     // The details of a player slot ("1" to "6") were deleted: its history goes too.
     void detailsDeleted(const std::string& slot);
@@ -75,6 +77,7 @@ private:
     std::deque<GameRecord> games_;
     std::deque<std::string> lines_; // games_ as text, the same order
     std::int32_t staked_ = 0;       // a gamble's stake out of the credit while it is open
+    std::size_t added_ = 0;         // the newest entries, recorded in this run (the others were read)
 };
 
 } // namespace zandor

@@ -7,6 +7,7 @@
 #include "core/Dialogs.h"
 #include "core/HistoryStore.h"
 
+#include <functional>
 #include <string>
 
 namespace zandor {
@@ -23,8 +24,19 @@ public:
     bool keeps() const override { return store_.keeps(); }
     bool canWrite() override { return store_.canWrite(); }
     int failures() const override { return store_.failures(); }
+    int lastError() const override { return store_.lastError(); }
 
+    // A slot's history file that this user may not read (left as it is, never
+    // written over): told by its name, which also says the history cannot be kept.
+    void unreadableFile(const std::string& file);
+
+    // Why the history cannot be kept: a full disk (ENOSPC) is told as such.
     std::string cannotSaveText() const;
+    static std::string unreadableText(const std::string& file);
+
+    // Whether the player has already heard that the disk is full (from the
+    // settings): a full disk is then not told a second time for the history.
+    std::function<bool()> toldDiskFull;
 
 private:
     void checkOnce();

@@ -1,17 +1,18 @@
 #include "IniSettingsStore.h"
 
 #include "IniDocument.h"
+#include "WholeFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,14 +25,18 @@ enum class FileState {
     Read,    // the file's text
     Damaged, // a file that cannot be read at all, or is not text; data holds what could be read
     Blocked, // something that is not a file, or a place that cannot be looked at
+    Unreadable, // a file this user may not read (its owner or mode): left alone
 };
 
 struct FileContents {
     FileState state = FileState::Absent;
     QByteArray data;
+    int error = 0; // of an unreadable file
 };
 
-FileContents readFile(const QString& path)
+bool forbidden(int error) { return error == EACCES || error == EPERM; }
+
+FileContents readFile(const QString& path, const FileFaults& faults)
 {
     struct stat st = {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -39,11 +44,20 @@ FileContents readFile(const QString& path)
     // Not opened unless it is a plain file: opening a pipe would wait for a writer.
     if (!S_ISREG(st.st_mode))
         return {FileState::Blocked, {}};
-    if (st.st_size > IniSettingsStore::kMaxFileSize)
+    if (const int injected = faults.readingError(path))
+        return {forbidden(injected) ? FileState::Unreadable : FileState::Damaged, {}, injected};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {forbidden(errno) ? FileState::Unreadable : FileState::Damaged, {}, errno};
+    if (st.st_size > IniSettingsStore::kMaxFileSize) {
+        ::close(fd);
         return {FileState::Damaged, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return {FileState::Damaged, {}};
+    }
     // As large as it was, and a byte more to notice a file that grew meanwhile.
     QByteArray data = file.read(st.st_size + 1);
     if (data.size() > st.st_size && file.error() == QFileDevice::NoError)
@@ -83,23 +97,8 @@ QString text(const std::string& utf8)
 
 QString lockPath(const QString& path) { return path + QStringLiteral(".lock"); }
 
-// Replaces the file with bytes, or leaves it as it was.
-bool writeWhole(const QString& path, const QByteArray& bytes)
-{
-    // QSaveFile puts a cut-off file in place when the disk fills up during a
-    // buffered flush or a short write, so the write is unbuffered, checked in
-    // full, and made durable here; only a complete file is renamed over the old.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (out.write(bytes) != bytes.size() || ::fdatasync(out.handle()) != 0) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
 bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
 
 } // namespace
 
@@ -134,6 +133,24 @@ bool IniSettingsStore::acquire(QLockFile& lock)
     return true;
 }
 
+bool IniSettingsStore::failedWith(int error)
+{
+    lastError_ = error;
+    return false;
+}
+
+void IniSettingsStore::tellUnreadable(const std::string& file, int error)
+{
+    if (!onUnreadableFile)
+        return; // told at a later read, once someone listens
+    {
+        std::lock_guard lock(toldMutex_);
+        if (!toldUnreadable_.insert(file).second)
+            return;
+    }
+    onUnreadableFile(file, error);
+}
+
 IniSettingsStore::IniSettingsStore() : folder_(userConfigFolder()) {}
 
 IniSettingsStore::IniSettingsStore(std::string configFolder) : folder_(std::move(configFolder)) {}
@@ -160,7 +177,11 @@ QByteArray IniSettingsStore::contents(const std::string& application)
     if (pathText.empty())
         return {};
     const QString path = QString::fromStdString(pathText);
-    FileContents file = readFile(path);
+    FileContents file = readFile(path, faults);
+    if (file.state == FileState::Unreadable) {
+        tellUnreadable(pathText, file.error);
+        return {};
+    }
     if (file.state == FileState::Damaged) {
         // Moved aside under the lock, so that no writer is replacing it
         // meanwhile; read once more there, it may just have been replaced.
@@ -168,7 +189,7 @@ QByteArray IniSettingsStore::contents(const std::string& application)
         {
             QLockFile lock(lockPath(path));
             if (acquire(lock)) {
-                file = readFile(path);
+                file = readFile(path, faults);
                 if (file.state == FileState::Damaged)
                     keptAs = setAside(path);
             }
@@ -217,25 +238,29 @@ bool IniSettingsStore::updateSettings(const std::string& application, const std:
 {
     const std::string pathText = filePath(application);
     if (pathText.empty())
-        return false;
+        return failedWith(0);
     const QString path = QString::fromStdString(pathText);
     if (!QDir().mkpath(QFileInfo(path).path()))
-        return false;
+        return failedWith(WholeFile::diskFull(QFileInfo(QFileInfo(path).path()).path()) ? ENOSPC : 0);
 
     QString keptAs;
-    bool written = false;
+    int error = 0;
     {
         QLockFile lock(lockPath(path));
         if (!acquire(lock))
-            return false;
+            return failedWith(WholeFile::diskFull(QFileInfo(path).path()) ? ENOSPC : 0);
         // Read again under the lock: other programs' keys written since are kept.
-        FileContents file = readFile(path);
+        FileContents file = readFile(path, faults);
         if (file.state == FileState::Blocked)
-            return false;
+            return failedWith(0);
+        if (file.state == FileState::Unreadable) {
+            tellUnreadable(pathText, file.error);
+            return failedWith(file.error); // never written over
+        }
         if (file.state == FileState::Damaged) {
             keptAs = setAside(path);
             if (keptAs.isEmpty())
-                return false; // never written over
+                return failedWith(0); // never written over
         }
         IniDocument doc(file.data); // what could be read of a damaged file goes on in the new one
         const QString sectionName = text(section);
@@ -251,11 +276,14 @@ bool IniSettingsStore::updateSettings(const std::string& application, const std:
         const Values values = change(present);
         for (const auto& [key, value] : values)
             doc.setText(sectionName, text(key), text(value));
-        written = writeWhole(path, doc.toBytes());
+        error = WholeFile::replace(path, doc.toBytes(), WholeFile::Link::Follow, faults);
     }
     if (!keptAs.isEmpty() && onDamagedFile)
         onDamagedFile(pathText, keptAs.toStdString());
-    return written;
+    if (error != 0)
+        return failedWith(error);
+    lastError_ = 0;
+    return true;
 }
 
 bool IniSettingsStore::canWrite(const std::string& application)
@@ -275,15 +303,24 @@ bool IniSettingsStore::canWrite(const std::string& application)
         existing = up;
     }
     if (!QFileInfo(existing).isDir() || ::access(QFile::encodeName(existing).constData(), W_OK | X_OK) != 0)
-        return false;
+        return failedWith(EACCES);
+    if (WholeFile::diskFull(existing))
+        return failedWith(ENOSPC);
     if (existing != folder)
         return true;
-    // A read-only file is not replaced; a folder where the file or its lock
-    // belongs never goes away by itself.
+    // A read-only file is not replaced, nor one that cannot be read; a folder
+    // where the file or its lock belongs never goes away by itself.
     const QFileInfo file(path), lock(lockPath(path));
     if (file.exists() && (!file.isFile() || !writable(path)))
-        return false;
-    return !lock.exists() || lock.isFile();
+        return failedWith(EACCES);
+    if (file.isFile()) {
+        const int unreadable = faults.readingError(path);
+        if (unreadable != 0 || ::access(QFile::encodeName(path).constData(), R_OK) != 0)
+            return failedWith(unreadable != 0 ? unreadable : EACCES);
+    }
+    if (lock.exists() && !lock.isFile())
+        return failedWith(0);
+    return true;
 }
 
 } // namespace zandor

@@ -14,21 +14,31 @@
 // other way round; the wait is short, and a write that cannot have the lock in
 // time fails. Readers need no lock: they always see a complete file.
 //
+// A file is written as a whole (WholeFile): to a temporary file beside it,
+// ".<file>.zandor-tmp-XXXXXX", renamed over it once complete.
+//
 // A file is read whole, at any size up to kMaxFileSize. A line that cannot be
-// read is skipped (IniDocument). A file that cannot be read at all (it cannot be
-// opened, or it is larger than that) or is not text (it holds zero bytes) is
+// read is skipped (IniDocument). A file that this user may not read (its owner
+// or its mode forbid it) is left exactly as it is: it reads as empty, every
+// write to it fails, and it is reported once through onUnreadableFile. A file
+// that cannot be read at all for another reason (an error of the disk, or it is
+// larger than the limit) or is not text (it holds zero bytes) is
 // never written over: the first read or write that meets it moves it aside to
 // <file>.damaged (or <file>.damaged.2 and so on, never over an earlier one) and
 // reports it through onDamagedFile. The store goes on with what could be read of
 // it (the lines that are text, or nothing), and the next write starts the file
 // afresh from that. Something other than a file at the file's place (a folder)
 // is left alone: it reads as empty and writes to it fail.
+#include "FileFaults.h"
 #include "core/SettingsStore.h"
 
 #include <QByteArray>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -69,12 +79,19 @@ public:
     bool updateSettings(const std::string& application, const std::string& section,
                         const std::vector<std::string>& keys, const Change& change) override;
     // False when the application's folder (or the folder it would be made in)
-    // cannot be written to, its file is read-only, or something that is not a
-    // file stands where the file or its lock belongs.
+    // cannot be written to, its file is read-only or cannot be read, something
+    // that is not a file stands where the file or its lock belongs, or the disk
+    // is full.
     bool canWrite(const std::string& application) override;
+    int lastError() const override { return lastError_; }
 
     // Told of each damaged file moved aside: the file and where it now is.
     std::function<void(const std::string& file, const std::string& keptAs)> onDamagedFile;
+    // Told once of each file that this user may not read (left as it is), with
+    // the error number.
+    std::function<void(const std::string& file, int error)> onUnreadableFile;
+    // Errors to meet instead of the file system's (tests).
+    FileFaults faults;
 
     // $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
     static std::string userConfigFolder();
@@ -88,10 +105,16 @@ private:
     // (and what could be read of it given).
     QByteArray contents(const std::string& application);
     bool acquire(QLockFile& lock);
+    // Remembers why a write failed; returns false.
+    bool failedWith(int error);
+    void tellUnreadable(const std::string& file, int error);
 
     std::string folder_;
     // The locks whose last wait ran out, and when.
     std::unordered_map<std::string, std::chrono::steady_clock::time_point> lockRefused_;
+    std::atomic<int> lastError_{0};
+    std::mutex toldMutex_; // the window's thread reads, the writer's thread writes
+    std::set<std::string> toldUnreadable_;
 };
 
 } // namespace zandor

@@ -1,6 +1,7 @@
 #include "ReportingSettingsStore.h"
 
 #include "core/Translation.h"
+#include <cerrno>
 
 namespace zandor {
 
@@ -11,6 +12,11 @@ ReportingSettingsStore::ReportingSettingsStore(SettingsStore& store, Dialogs& di
 
 std::string ReportingSettingsStore::cannotSaveText() const
 {
+    if (store_.lastError() == ENOSPC)
+        //: %1 is the folder of the game's records.
+        return Translation::fill(ZT("Messages", "Your game cannot be saved in %1.\nThe disk is full, so the credit "
+                                                "and statistics of this game will not be kept while it stays full."),
+                                 {location_});
     //: %1 is the folder of the game's records.
     return Translation::fill(ZT("Messages", "Your game cannot be saved in %1.\nThe folder cannot be written to, or "
                                             "another program is holding its files, so the credit and statistics of "
@@ -26,6 +32,21 @@ std::string ReportingSettingsStore::damagedText(const std::string& file, const s
                              {file, keptAs});
 }
 
+std::string ReportingSettingsStore::unreadableText(const std::string& file)
+{
+    //: %1 is the settings file.
+    return Translation::fill(ZT("Messages", "The settings file %1 cannot be read: its owner or its permissions do not "
+                                            "allow this user to read it.\nIt has been left as it is and will not be "
+                                            "saved over, so the credit and statistics of this game will not be kept."),
+                             {file});
+}
+
+void ReportingSettingsStore::unreadableFile(const std::string& file)
+{
+    toldCannotSave_ = true; // said by this message
+    dialogs_.message(unreadableText(file), kTitle, MessageIcon::Warning);
+}
+
 void ReportingSettingsStore::checkBeforeFirstRead(const std::string& application)
 {
     if (!checked_.insert(application).second)
@@ -37,6 +58,7 @@ bool ReportingSettingsStore::tellUnlessKept(bool kept)
 {
     if (!kept && !toldCannotSave_) {
         toldCannotSave_ = true;
+        toldDiskFull_ = store_.lastError() == ENOSPC;
         dialogs_.message(cannotSaveText(), kTitle, MessageIcon::Warning);
     }
     return kept;
@@ -50,16 +72,20 @@ void ReportingSettingsStore::damagedFileSetAside(const std::string& file, const 
 std::string ReportingSettingsStore::readSetting(const std::string& application, const std::string& section,
                                                 const std::string& key)
 {
+    // Read first: a file that cannot be read is told by its name, and then the
+    // check does not tell it again in other words.
+    std::string text = store_.readSetting(application, section, key);
     checkBeforeFirstRead(application);
-    return store_.readSetting(application, section, key);
+    return text;
 }
 
 std::vector<std::string> ReportingSettingsStore::readSettings(const std::string& application,
                                                               const std::string& section,
                                                               const std::vector<std::string>& keys)
 {
+    std::vector<std::string> texts = store_.readSettings(application, section, keys);
     checkBeforeFirstRead(application);
-    return store_.readSettings(application, section, keys);
+    return texts;
 }
 
 bool ReportingSettingsStore::writeSetting(const std::string& application, const std::string& section,

@@ -7,7 +7,9 @@
 //   written to), or already at the first read of an application whose place the
 //   store says cannot be written to, so that the player knows before playing.
 //   Play goes on either way.
-// - once for each damaged settings file that the store moved aside.
+// - once for each damaged settings file that the store moved aside, and once
+//   for each file that this user may not read (which also says that the game
+//   cannot be saved).
 #include "core/Dialogs.h"
 #include "core/SettingsStore.h"
 
@@ -35,12 +37,20 @@ public:
     // Waits for the store's writes; tells the player when one failed.
     bool flush() override { return tellUnlessKept(store_.flush()); }
     bool canWrite(const std::string& application) override { return store_.canWrite(application); }
+    int lastError() const override { return store_.lastError(); }
 
     // The store moved a settings file it could not read at all to keptAs.
     void damagedFileSetAside(const std::string& file, const std::string& keptAs);
+    // The store met a file this user may not read (left as it is, never saved
+    // over): told by its name, and it says that the game cannot be saved.
+    void unreadableFile(const std::string& file);
 
+    // Why the game cannot be saved: a full disk (ENOSPC) is told as such.
     std::string cannotSaveText() const;
+    // Whether the player has been told that the disk is full.
+    bool toldDiskFull() const { return toldDiskFull_; }
     static std::string damagedText(const std::string& file, const std::string& keptAs);
+    static std::string unreadableText(const std::string& file);
 
 private:
     void checkBeforeFirstRead(const std::string& application);
@@ -52,6 +62,7 @@ private:
     std::string location_;
     std::set<std::string> checked_; // applications already asked canWrite
     bool toldCannotSave_ = false;
+    bool toldDiskFull_ = false;
 };
 
 } // namespace zandor

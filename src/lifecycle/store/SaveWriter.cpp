@@ -58,18 +58,18 @@ void SaveWriter::run()
         sections.swap(sectionsWaiting_);
         writing_ = true;
         lock.unlock();
-        int failed = 0;
+        int historiesFailed = 0;
+        bool settingsFailed = false;
         // The histories first: nothing reaches the store before the games it counts.
         for (const auto& [slot, text] : histories)
-            failed += histories_.write(slot, text) ? 0 : 1;
+            historiesFailed += histories_.write(slot, text) ? 0 : 1;
         for (const Section& s : sections)
-            failed += writeSection(s) ? 0 : 1;
+            settingsFailed = !writeSection(s) || settingsFailed;
         lock.lock();
         writing_ = false;
         ++turns_;
-        failures_ += failed;
-        if (failed > 0)
-            failed_ = true;
+        historyFailures_ += historiesFailed;
+        settingsFailed_ = settingsFailed_ || settingsFailed;
         done_.notify_all();
     }
 }
@@ -159,15 +159,20 @@ bool SaveWriter::flush()
 bool SaveWriter::takeFailure()
 {
     std::lock_guard lock(mutex_);
-    const bool failed = failed_;
-    failed_ = false;
+    const bool failed = settingsFailed_;
+    settingsFailed_ = false;
     return failed;
+}
+
+bool SaveWriter::canWrite()
+{
+    return histories_.canWrite();
 }
 
 int SaveWriter::failures() const
 {
     std::lock_guard lock(mutex_);
-    return failures_;
+    return historyFailures_;
 }
 
 long SaveWriter::turns() const

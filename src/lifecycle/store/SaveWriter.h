@@ -37,10 +37,16 @@ public:
 
     // The histories. Reads see what was handed over.
     std::optional<std::string> read(int slot) override;
-    // Always true: the text waits its turn.
+    // Always true: the text waits its turn (a write that fails is counted in
+    // failures()).
     bool write(int slot, const std::string& text) override;
     void remove(int slot) override;
     void setAside(int slot) override;
+    // Whether the histories' place can be written to, asked of the store underneath.
+    bool canWrite() override;
+    // The histories' writes that failed so far (the store's are told by takeFailure).
+    int failures() const override;
+    int lastError() const override { return histories_.lastError(); }
 
     // Hands over keys of one section. bases: for keys shared with other
     // programs, the value this game last read or wrote there.
@@ -49,12 +55,12 @@ public:
 
     // Waits until everything handed over has been written.
     void wait();
-    // Waits as wait(); false when a write failed since the last time a failure
-    // was taken.
+    // Waits as wait(); false when a write of the store failed since the last
+    // time a failure was taken.
     bool flush();
-    // True once (then false until the next one) when a write has failed.
+    // True once (then false until the next one) when a write of the store has
+    // failed. A history that could not be written is no failure of the store.
     bool takeFailure();
-    int failures() const;
     // Turns of the thread that wrote something.
     long turns() const;
 
@@ -75,8 +81,8 @@ private:
     std::vector<Section> sectionsWaiting_;
     bool writing_ = false;
     bool stop_ = false;
-    bool failed_ = false;
-    int failures_ = 0;
+    bool settingsFailed_ = false;
+    int historyFailures_ = 0;
     long turns_ = 0;
     // Of the merged keys, what the store held right after this game's last
     // write (the writer's thread only).

@@ -34,6 +34,7 @@ public:
     bool writeSettings(const std::string& application, const std::string& section, const Values& values) override;
     bool flush() override { return writer_.flush(); }
     bool canWrite(const std::string& application) override { return store_.canWrite(application); }
+    int lastError() const override { return store_.lastError(); }
 
 private:
     SaveWriter& writer_;
