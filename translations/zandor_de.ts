@@ -819,6 +819,34 @@ It has been kept as %2, and the game goes on without it.</source>
         <translation>Die Einstellungsdatei %1 war beschädigt und ließ sich nicht lesen.
 Sie wurde als %2 aufbewahrt; das Spiel geht ohne sie weiter.</translation>
     </message>
+    <message>
+        <source>Your game history cannot be saved in %1.
+The disk is full, so the games you play now will not be kept in the game history while it stays full.</source>
+        <extracomment>%1 is the folder of the game history.</extracomment>
+        <translation>Ihr Spielverlauf kann nicht in %1 gespeichert werden.
+Der Datenträger ist voll, daher werden die Spiele, die Sie jetzt spielen, nicht im Spielverlauf festgehalten, solange er voll bleibt.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: its owner or its permissions do not allow this user to read it.
+It has been left as it is and will not be saved over, so the games you play now will not be kept in the game history.</source>
+        <extracomment>%1 is the game history&apos;s file.</extracomment>
+        <translation>Der Spielverlauf %1 kann nicht gelesen werden: Sein Besitzer oder seine Zugriffsrechte erlauben diesem Benutzer das Lesen nicht.
+Er bleibt unverändert und wird nicht überschrieben, daher werden die Spiele, die Sie jetzt spielen, nicht im Spielverlauf festgehalten.</translation>
+    </message>
+    <message>
+        <source>Your game cannot be saved in %1.
+The disk is full, so the credit and statistics of this game will not be kept while it stays full.</source>
+        <extracomment>%1 is the folder of the game&apos;s records.</extracomment>
+        <translation>Ihr Spiel kann nicht in %1 gespeichert werden.
+Der Datenträger ist voll, daher werden Guthaben und Statistik dieses Spiels nicht festgehalten, solange er voll bleibt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: its owner or its permissions do not allow this user to read it.
+It has been left as it is and will not be saved over, so the credit and statistics of this game will not be kept.</source>
+        <extracomment>%1 is the settings file.</extracomment>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: Ihr Besitzer oder ihre Zugriffsrechte erlauben diesem Benutzer das Lesen nicht.
+Sie bleibt unverändert und wird nicht überschrieben, daher werden Guthaben und Statistik dieses Spiels nicht festgehalten.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -819,6 +819,34 @@ It has been kept as %2, and the game goes on without it.</source>
         <translation>El archivo de ajustes %1 estaba dañado y no se pudo leer.
 Se ha guardado como %2 y el juego sigue sin él.</translation>
     </message>
+    <message>
+        <source>Your game history cannot be saved in %1.
+The disk is full, so the games you play now will not be kept in the game history while it stays full.</source>
+        <extracomment>%1 is the folder of the game history.</extracomment>
+        <translation>Su historial de juego no se puede guardar en %1.
+El disco está lleno, así que las partidas que juegue ahora no quedarán en el historial mientras siga lleno.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: its owner or its permissions do not allow this user to read it.
+It has been left as it is and will not be saved over, so the games you play now will not be kept in the game history.</source>
+        <extracomment>%1 is the game history&apos;s file.</extracomment>
+        <translation>El historial de juego %1 no se puede leer: su propietario o sus permisos no permiten leerlo a este usuario.
+Se ha dejado tal como está y no se sobrescribirá, así que las partidas que juegue ahora no quedarán en el historial.</translation>
+    </message>
+    <message>
+        <source>Your game cannot be saved in %1.
+The disk is full, so the credit and statistics of this game will not be kept while it stays full.</source>
+        <extracomment>%1 is the folder of the game&apos;s records.</extracomment>
+        <translation>Su partida no se puede guardar en %1.
+El disco está lleno, así que el crédito y las estadísticas de esta partida no se guardarán mientras siga lleno.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: its owner or its permissions do not allow this user to read it.
+It has been left as it is and will not be saved over, so the credit and statistics of this game will not be kept.</source>
+        <extracomment>%1 is the settings file.</extracomment>
+        <translation>El archivo de ajustes %1 no se puede leer: su propietario o sus permisos no permiten leerlo a este usuario.
+Se ha dejado tal como está y no se sobrescribirá, así que el crédito y las estadísticas de esta partida no se guardarán.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>

@@ -819,6 +819,34 @@ It has been kept as %2, and the game goes on without it.</source>
         <translation>Le fichier de réglages %1 était endommagé et n’a pas pu être lu.
 Il a été conservé sous %2, et le jeu continue sans lui.</translation>
     </message>
+    <message>
+        <source>Your game history cannot be saved in %1.
+The disk is full, so the games you play now will not be kept in the game history while it stays full.</source>
+        <extracomment>%1 is the folder of the game history.</extracomment>
+        <translation>Votre historique de jeu ne peut pas être enregistré dans %1.
+Le disque est plein : les parties que vous jouez maintenant ne seront pas gardées dans l'historique tant qu'il restera plein.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read: its owner or its permissions do not allow this user to read it.
+It has been left as it is and will not be saved over, so the games you play now will not be kept in the game history.</source>
+        <extracomment>%1 is the game history&apos;s file.</extracomment>
+        <translation>L'historique de jeu %1 ne peut pas être lu : son propriétaire ou ses droits ne permettent pas à cet utilisateur de le lire.
+Il est laissé tel quel et ne sera pas écrasé : les parties que vous jouez maintenant ne seront pas gardées dans l'historique.</translation>
+    </message>
+    <message>
+        <source>Your game cannot be saved in %1.
+The disk is full, so the credit and statistics of this game will not be kept while it stays full.</source>
+        <extracomment>%1 is the folder of the game&apos;s records.</extracomment>
+        <translation>Votre partie ne peut pas être enregistrée dans %1.
+Le disque est plein : le crédit et les statistiques de cette partie ne seront pas gardés tant qu'il restera plein.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: its owner or its permissions do not allow this user to read it.
+It has been left as it is and will not be saved over, so the credit and statistics of this game will not be kept.</source>
+        <extracomment>%1 is the settings file.</extracomment>
+        <translation>Le fichier de réglages %1 ne peut pas être lu : son propriétaire ou ses droits ne permettent pas à cet utilisateur de le lire.
+Il est laissé tel quel et ne sera pas écrasé : le crédit et les statistiques de cette partie ne seront pas gardés.</translation>
+    </message>
 </context>
 <context>
     <name>Options</name>
