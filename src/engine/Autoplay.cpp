@@ -1,7 +1,6 @@
 #include "Autoplay.h"
 
 #include "core/Translation.h"
-#include "SpinRequest.h"
 #include "rules/BetButtons.h"
 #include "window/MainWindow.h"
 

@@ -13,11 +13,10 @@
 namespace zandor {
 
 class MainWindow;
-class SpinRequest;
 
 class Autoplay {
 public:
-    Autoplay(MainWindow& window, SpinRequest& spin) : w(window), spin(spin) {}
+    explicit Autoplay(MainWindow& window) : w(window) {}
 
     static constexpr const char* kNoticeTitle = "Slots_zandor";
     // The notice, its lines ended by carriage returns.
@@ -42,7 +41,6 @@ private:
     void pressCurrentBet();
 
     MainWindow& w;
-    SpinRequest& spin;
 };
 
 } // namespace zandor

@@ -45,6 +45,8 @@ public:
 
     // True from the start of a gamble until its stake is collected or lost.
     bool open() const { return open_; }
+    // A card drawn has lost the stake; its reveal is still under way.
+    bool stakeLost() const { return open_ && reveal_.running && !reveal_.won; }
     // The win staked when the gamble opened (taken out of the credit then).
     std::int32_t firstStake() const { return firstStake_; }
 

@@ -9,7 +9,7 @@ Zandor::Zandor(Services services, Modzandor& mod)
       viewer(window), banners(window), pools(window), credits(window, banners),
       ball(window, pools, credits), jackpots(window, pools, ball), freeSpins(window, banners, jackpots),
       gamble(window, credits, jackpots), reels(window, credits), settle(window, reels, freeSpins, jackpots),
-      draw(window, settle, presentation), spin(window, draw, credits), autoplay(window, spin),
+      draw(window, settle, presentation), spin(window, draw, credits), autoplay(window),
       lifecycle(window, presentation, freeSpins, jackpots, gamble), optionValues(window, options),
       optionsStatistics(window, options), playerSlots(window, options, credits, optionValues, optionsStatistics),
       optionsDialog(window, options, playerSlots, optionValues, optionsStatistics), displaySwitch(window, optionsDialog), menu(window),
@@ -168,28 +168,16 @@ void Zandor::wireHistory()
     // that keeps no history (the pay sheet's simulations) records none.
     if (!window.svc.history.keeps())
         return;
-    window.listen(history);
+    window.listen(events);
     optionsDialog.onDetailsDeleted = [this](const std::string& slot) { history.detailsDeleted(slot); };
     lifecycle.onOwedCredited = [this] { history.ended(); };
 }
 
 void Zandor::wireSaves()
 {
-    // Once the end has begun (the record saved on the way out) no spin starts:
-    // a message box that the end closed may return into a handler that would
-    // press one.
-    for (int k = 1; k <= 6; ++k)
-        window.c.play(k).onClick = [this, inner = window.c.play(k).onClick] {
-            if (!lifecycle.ending() && inner)
-                inner();
-        };
+    // The end saves last: a handler it interrupted stops at its next wait, so
+    // nothing moves money after it.
     lifecycle.afterFinalSave = [this] { saver.stop(); };
-    // An end asked for inside a spin (or another handler that moves money) has
-    // saved at once; what that handler did after it is saved when it returns.
-    saver.onReturned = [this] {
-        if (lifecycle.ending())
-            lifecycle.saveOnTheWayOut();
-    };
     // A program that keeps no history (the pay sheet's simulations) has no
     // player whose record is kept as it plays.
     if (!window.svc.history.keeps())

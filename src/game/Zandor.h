@@ -17,6 +17,7 @@
 #include "features/Jackpots.h"
 #include "lifecycle/options/DisplayModeSwitch.h"
 #include "lifecycle/history/GameHistory.h"
+#include "lifecycle/store/SavingEvents.h"
 #include "lifecycle/GameLifecycle.h"
 #include "lifecycle/options/OptionValues.h"
 #include "lifecycle/options/OptionsDialog.h"
@@ -82,6 +83,8 @@ public:
     GameHistory history;
     // The player's record saved whenever money settles.
     SettlementSaver saver;
+    // The history hears the game first; a lost card is saved as it is drawn.
+    SavingEvents events{history, saver};
     // The main window's right-click menu (and F11, Esc).
     ContextMenu contextMenu;
 

@@ -36,11 +36,11 @@ public:
     // owed reaches the credit before the record is saved, whatever the game was
     // doing when it was asked to end: a jackpot won and not yet paid, the free
     // spins left of a feature (played out at once, unseen) and its total, the
-    // win of a spin whose outcome stands, and a stake on the gamble screen. Run
-    // again while the window is closing (the close event of its own last step),
-    // it repeats the sound and the display restore, saves what changed since
-    // (the handler the end interrupted may have run on meanwhile), and leaves the
-    // closing to the first run. After the close no timer of the window runs.
+    // win of a spin whose outcome stands, and a stake on the gamble screen. A
+    // handler the end interrupted stops at its next wait and does nothing more.
+    // Run again while the window is closing (the close event of its own last
+    // step), it repeats the sound and the display restore and leaves the closing
+    // to the first run. After the close no timer of the window runs.
     // Before the record has been read (also while start-up shows a message before
     // it) nothing is saved, so the stored record is not overwritten by one never
     // loaded.
@@ -48,8 +48,8 @@ public:
     // The money part of EndGame, also for an end that leaves no time for the
     // rest (the display connection lost): what the player is owed reaches the
     // credit, then the record is saved and the save waited for. Run again (the
-    // second run of endGame, or once a handler that the end interrupted has
-    // returned), it saves only what changed since: nothing is saved twice.
+    // second run of endGame), it saves only what changed since: nothing is
+    // saved twice.
     void saveOnTheWayOut();
     // Told after each save of the end: the record is saved by the end from now on.
     std::function<void()> afterFinalSave;

@@ -199,6 +199,33 @@ TEST_F(SettlementSave, AJackpotDecidedButNotPaidIsNotCountedAsWon)
     EXPECT_EQ(stored().bank, mod.bank);
 }
 
+// A card that loses is final the moment it is drawn (the history records the
+// loss then): the store holds the loss before the reveal and the LOSE banner
+// play, so a game killed meanwhile keeps it, as one that ended there does.
+TEST_F(SettlementSave, ALostCardIsSavedTheMomentItIsDrawn)
+{
+    game->lifecycle.load();
+    spinAt(kPays64, 25);
+    run(1000);
+    const std::int32_t afterSpin = mod.bank;
+    ASSERT_EQ(stored().bank, afterSpin);
+    bool revealing = false;
+    std::int32_t storedThen = -1, historyThen = -1;
+    lookOnceDrawn([&] {
+        revealing = game->gamble.open();
+        storedThen = stored().bank;
+        historyThen = game->history.games().front().creditAfter;
+    });
+    openGambleAndGuess(gc().betred, 2); // clubs: lost
+    EXPECT_TRUE(revealing);
+    EXPECT_EQ(storedThen, afterSpin - 64);
+    EXPECT_EQ(historyThen, storedThen);
+    run(5000);
+    EXPECT_FALSE(game->gamble.open());
+    EXPECT_EQ(stored().bank, afterSpin - 64);
+    EXPECT_TRUE(g().c.pplay(1).enabled()); // back to the game
+}
+
 TEST_F(SettlementSave, TheEndSavesOnceAndNoGameIsPlayedAfterIt)
 {
     game->lifecycle.load();

@@ -228,6 +228,8 @@ void GameHistory::gambleStarted(std::int32_t stake)
 
 void GameHistory::gambleCard(const GambleCard& card)
 {
+    if (!card.won)
+        staked_ = 0; // the card took the stake for good, before its reveal has ended
     if (GameRecord* g = current()) {
         g->gamble.push_back(card);
         save();

@@ -29,7 +29,7 @@ Modzandor SettlementSaver::settled() const
 {
     Modzandor m = w.mod;
     const WindowState& st = w.st;
-    if (gamble.open())
+    if (gamble.open() && !gamble.stakeLost())
         m.bank = clamped<std::int32_t>(std::int64_t{m.bank} + gamble.firstStake());
     // A spin's win counts in the total when the spin settles; a feature's reaches
     // the credit only when it is collected.
@@ -53,14 +53,18 @@ void SettlementSaver::around(const std::function<void()>& handler)
     handler();
     if (depth_ != 1)
         return;
-    if (onReturned)
-        onReturned();
     settle();
 }
 
 void SettlementSaver::settle()
 {
-    if (stopped_ || depth_ > 1)
+    if (depth_ <= 1)
+        settleNow();
+}
+
+void SettlementSaver::settleNow()
+{
+    if (stopped_)
         return;
     Modzandor now = settled();
     if (have_ && PlayerRecord::sameRecord(now, last_))

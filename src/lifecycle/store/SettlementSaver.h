@@ -12,7 +12,7 @@
 // a copy of the record.
 //
 // Nothing in flight: a stake on the gamble screen is counted back into the
-// credit (the gamble is as if not played), the win of a free-spin feature not
+// credit (the gamble is as if not played) unless a card drawn has lost it, the win of a free-spin feature not
 // yet collected is not counted as won, and a jackpot decided but not yet paid
 // is not counted as won.
 #include "PlayerRecord.h"
@@ -37,14 +37,15 @@ public:
     Modzandor settled() const;
     // Saves the settled record now when it changed (and no handler is running).
     void settle();
+    // Saves the settled record now when it changed, also inside a handler (a
+    // settlement that is final before the handler ends).
+    void settleNow();
     // The record just loaded or saved elsewhere counts as handed over.
     void noteSaved();
     // After the last save of the game: nothing more is handed over.
     void stop() { stopped_ = true; }
     // True while a handler runs through around().
     bool busy() const { return depth_ > 0; }
-    // Told when the outermost handler has returned, before the record is saved.
-    std::function<void()> onReturned;
     // Records handed over so far.
     long saves() const { return saves_; }
 
