@@ -15,11 +15,11 @@ namespace {
 // every wait goes back to. The handlers see the same order of events either way.
 enum class Drive { Itself, Loop };
 
-class SchedulerTest : public ::testing::TestWithParam<Drive> {
+class Driven : public ::testing::Test {
 protected:
-    void SetUp() override
+    void drive(Drive how)
     {
-        if (GetParam() == Drive::Loop)
+        if (how == Drive::Loop)
             scheduler.driveFromLoop([this] { ++wakeChanges; });
     }
     void TearDown() override { scheduler.halt(); }
@@ -28,6 +28,11 @@ protected:
     Scheduler scheduler{clock};
     std::vector<std::string> log;
     int wakeChanges = 0;
+};
+
+class SchedulerTest : public Driven, public ::testing::WithParamInterface<Drive> {
+protected:
+    void SetUp() override { drive(GetParam()); }
 };
 
 // Marks the end of a handler's stack, also when it is unwound.
@@ -224,15 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Drives, SchedulerTest, ::testing::Values(Drive::Itself,
 
 // Driven by an event loop, a handler that waits goes back to the loop at once;
 // the loop takes it up again when its time has come.
-class LoopTest : public ::testing::Test {
+class LoopTest : public Driven {
 protected:
-    void SetUp() override { scheduler.driveFromLoop([this] { ++wakeChanges; }); }
-    void TearDown() override { scheduler.halt(); }
-    void run(std::int64_t ms) { scheduler.runFor(ms, [this](std::int64_t t) { clock.set(t); }); }
-    VirtualClock clock;
-    Scheduler scheduler{clock};
-    std::vector<std::string> log;
-    int wakeChanges = 0;
+    void SetUp() override { drive(Drive::Loop); }
 };
 
 TEST_F(LoopTest, APauseGoesBackToTheLoopAndHoldsTimersAndInputForItsLength)
