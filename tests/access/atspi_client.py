@@ -16,28 +16,13 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+from session import skip, start_bus, start_display, wait_for
+
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 # The panel's controls a player reads, by the words on their pictures.
 PANEL = ["1 LINE", "5 LINES", "10 LINES", "15 LINES", "25 LINES", "AUTO ON", "AUTO OFF", "OPTIONS", "GAMBLE",
          "BET 1", "BET 2", "BET 3", "BET 5", "BET 10", "BET 20", "COINS", "NOTES", "EXIT", "MENU"]
-
-
-def skip(why):
-    print("SKIPPED:", why)
-    sys.exit(SKIP)
-
-
-def wait_for(what, check, seconds=20.0):
-    end = time.monotonic() + seconds
-    while True:
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.1)
 
 
 # ------------------------------------------------------------------ the client
@@ -141,34 +126,6 @@ def client():
 
 # ------------------------------------------------------------------ the harness
 
-def start_display(tmp):
-    read, write = os.pipe()
-    try:
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    except OSError:
-        skip("no Xvfb")
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as f:
-        number = f.readline().strip()
-    if not number:
-        skip("Xvfb did not start")
-    return xvfb, ":" + number.decode()
-
-
-def start_bus(env):
-    try:
-        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL, env=env)
-    except OSError:
-        skip("no dbus-daemon")
-    address = bus.stdout.readline().decode().strip()
-    if not address:
-        skip("the session bus did not start")
-    return bus, address
-
-
 def main():
     if len(sys.argv) > 1 and sys.argv[1] == "--client":
         return client()
@@ -185,7 +142,7 @@ def main():
     procs = []
     with tempfile.TemporaryDirectory(prefix="zandor-atspi-") as tmp:
         try:
-            xvfb, display = start_display(tmp)
+            xvfb, display = start_display()
             procs.append(xvfb)
             env = dict(os.environ)
             for var in ("HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):

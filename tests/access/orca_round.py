@@ -26,7 +26,8 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+from session import skip, start_bus, start_display, wait_for
+
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 ORCA = "/usr/bin/orca"
 
@@ -44,22 +45,6 @@ builtins.open = line_buffered
 sys.argv = ["orca", "--debug-file", log]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
-
-
-def skip(why):
-    print("SKIPPED:", why)
-    sys.exit(SKIP)
-
-
-def wait_for(what, check, seconds=30.0, step=0.1):
-    end = time.monotonic() + seconds
-    while True:
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(step)
 
 
 class Speech:
@@ -111,30 +96,6 @@ class Keys:
         for k in keys:
             subprocess.run(["xdotool", "key", "--delay", "150", k], env=self.env, check=True)
             time.sleep(0.25)
-
-
-def start_display():
-    read, write = os.pipe()
-    try:
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    except OSError:
-        skip("no Xvfb")
-    os.close(write)
-    with os.fdopen(read, "rb") as f:
-        number = f.readline().strip()
-    if not number:
-        skip("Xvfb did not start")
-    return xvfb, ":" + number.decode()
-
-
-def start_bus(env):
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL, env=env)
-    address = bus.stdout.readline().decode().strip()
-    if not address:
-        skip("the session bus did not start")
-    return bus, address
 
 
 def start_pulse(env, folder):
@@ -201,7 +162,12 @@ def play(keys, speech, transcript):
     for attempt in range(30):
         speech.set_mark()
         keys.press("Return")
-        m = speech.wait("a spin's result and the credit", r"(Win (\d+)|No win)\. Credit (\d+)", 60)
+        m = speech.wait("a spin's result and the credit, or a jackpot",
+                        r"(Win (\d+)|No win)\. Credit (\d+)|(Minor|Major|Grand) jackpot won: \d+\.", 60)
+        if m.group(4):
+            # Bells brought a mystery jackpot: its amount is said, then the credit.
+            speech.wait("the credit after the jackpot", r"Credit \d+", 60)
+            continue
         won = int(m.group(2) or 0)
         try:
             speech.wait("a feature", r"Free spins: \d+", 4)
